@@ -1,0 +1,35 @@
+// The game context. One Game owns everything a running game needs: its state,
+// the type catalogue, the random generator, the clock, the base directory and
+// the view the rules report to. It is passed by reference (Game& g); two Games
+// never share anything, so tests and soak runs may hold many at once.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Paths.h"
+#include "world/GameState.h"
+#include "world/Random.h"
+#include "world/TypeCatalogue.h"
+
+namespace thalvane {
+
+class BattleView;  // what the rules tell the battle window; see rules/BattleView.h
+
+struct Game {
+  // A game reading its data from base_dir and keeping time by clock.
+  Game(platform::BaseDirectory base_dir, std::unique_ptr<platform::Clock> clock)
+      : base(std::move(base_dir)), clock(std::move(clock)) {}
+
+  GameState s;
+  TypeCatalogue types;
+  Random rng;
+  platform::BaseDirectory base;
+  std::unique_ptr<platform::Clock> clock;
+  BattleView* view = nullptr;  // never null while rules run; a null view serves simulations
+
+  // Re-seeds the generator from the clock's time of day.
+  void reseed() { rng.reseed(clock->time_of_day_ms()); }
+};
+
+}  // namespace thalvane

@@ -1,0 +1,11 @@
+// The list of generators. Each part of the tree has its own file.
+#include "datagen/Generators.h"
+
+namespace thalvane::datagen {
+
+const std::vector<Generator>& generators() {
+  static const std::vector<Generator> table = {};
+  return table;
+}
+
+}  // namespace thalvane::datagen
