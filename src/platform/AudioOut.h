@@ -1,0 +1,18 @@
+// Sound output: one WAV at a time, played asynchronously; starting a new one
+// cuts off the one still playing. A missing or unreadable file plays nothing.
+#pragma once
+
+#include <filesystem>
+
+namespace thalvane::platform {
+
+class AudioOut {
+ public:
+  virtual ~AudioOut() = default;
+  // Starts playing the file and returns at once.
+  virtual void play_wav(const std::filesystem::path& file) = 0;
+  // Silences whatever plays.
+  virtual void stop() = 0;
+};
+
+}  // namespace thalvane::platform

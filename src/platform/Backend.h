@@ -1,0 +1,43 @@
+// What a backend offers the toolkit: the input event queue, showing the
+// 800 x 600 surface, the cursor, text input, sound and the clock. Two
+// backends exist: SDL2 (a real window) and headless (no window, a virtual
+// clock, input from a script or a callback). Nothing above the platform
+// layer sees which one runs.
+#pragma once
+
+#include <memory>
+
+#include "platform/AudioOut.h"
+#include "platform/InputEvent.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/Bitmap.h"
+
+namespace thalvane::platform {
+
+constexpr int kSurfaceWidth = 800;
+constexpr int kSurfaceHeight = 600;
+
+enum class Cursor : std::uint8_t { arrow, cross, hand };
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The next input event, false when none is pending. Never blocks.
+  virtual bool poll_event(InputEvent& event) = 0;
+  // Waits for input up to timeout_ms (on the backend's clock); false when
+  // none came. The headless backend advances its virtual clock instead.
+  virtual bool wait_event(InputEvent& event, int timeout_ms) = 0;
+  // Shows the surface (800 x 600) as it now is.
+  virtual void present(const Bitmap& surface) = 0;
+  virtual void set_cursor(Cursor cursor) = 0;
+  // Text input (an edit has the focus) on or off.
+  virtual void set_text_input(bool on) = 0;
+  // Whether a key is held down right now (the battle window asks for F4).
+  virtual bool key_is_down(int key) = 0;
+  virtual Clock& clock() = 0;
+  virtual AudioOut& audio() = 0;
+  virtual bool is_headless() const = 0;
+};
+
+}  // namespace thalvane::platform
