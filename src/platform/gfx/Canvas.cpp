@@ -128,6 +128,7 @@ Rect Canvas::visible_area() const {
 void Canvas::fill_rect(Rect r) {
   if (brush.style == BrushStyle::clear) return;
   const Rect area = r.intersect(visible_area());
+  if (area.empty()) return;
   const std::uint32_t colour = brush.color.pixel();
   for (int y = area.y1; y < area.y2; ++y) std::fill(target_.row(y) + area.x1, target_.row(y) + area.x2, colour);
 }
