@@ -28,13 +28,15 @@ std::string drawn(int width, int height, const std::function<void(Canvas&)>& dra
   return pattern(b, {{kPen, '#'}, {kBrush, 'o'}});
 }
 
+// A drawing and the pattern drawn() should give for it.
+struct DrawCase {
+  const char* what;
+  std::function<void(Canvas&)> draw;
+  const char* expected;
+};
+
 TEST(Canvas, RectanglesCoverX1ToX2MinusOne) {
-  struct Case {
-    const char* what;
-    std::function<void(Canvas&)> draw;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const DrawCase cases[] = {
       {"fill", [](Canvas& c) { c.fill_rect({1, 1, 5, 4}); }, "......\n.oooo.\n.oooo.\n.oooo.\n......\n"},
       {"rectangle", [](Canvas& c) { c.rectangle({1, 1, 5, 4}); }, "......\n.####.\n.#oo#.\n.####.\n......\n"},
       {"drawn backwards", [](Canvas& c) { c.rectangle({5, 4, 1, 1}); }, "......\n.####.\n.#oo#.\n.####.\n......\n"},
@@ -53,12 +55,7 @@ TEST(Canvas, RectanglesCoverX1ToX2MinusOne) {
 }
 
 TEST(Canvas, LinesLeaveTheirEndPixel) {
-  struct Case {
-    const char* what;
-    std::function<void(Canvas&)> draw;
-    const char* expected;
-  };
-  const Case cases[] = {
+  const DrawCase cases[] = {
       {"across", [](Canvas& c) { c.move_to(0, 1); c.line_to(4, 1); }, ".....\n####.\n.....\n.....\n"},
       {"leftwards", [](Canvas& c) { c.move_to(4, 1); c.line_to(0, 1); }, ".....\n.####\n.....\n.....\n"},
       {"down", [](Canvas& c) { c.move_to(2, 0); c.line_to(2, 3); }, "..#..\n..#..\n..#..\n.....\n"},
