@@ -21,7 +21,7 @@ void put(Bytes& out, std::uint32_t value, int n) {
   for (int i = 0; i < n; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
 }
 
-struct BmpSpec {
+struct BmpContent {
   int width = 0, height = 0;  // a negative height stores the rows top-down
   int bits = 8;
   std::uint32_t compression = 0;
@@ -31,7 +31,7 @@ struct BmpSpec {
 };
 
 // A BMP file with a 40-byte info header, made the way a paint program would.
-Bytes bmp_file(const BmpSpec& s) {
+Bytes bmp_file(const BmpContent& s) {
   const std::uint32_t offset = 14 + 40 + std::uint32_t(s.masks.size() * 4 + s.palette.size() * 4);
   Bytes out{'B', 'M'};
   put(out, offset + std::uint32_t(s.data.size()), 4);
@@ -52,7 +52,7 @@ constexpr std::uint32_t kR = 0xFF0000, kG = 0x00FF00, kB = 0x0000FF, kW = 0xFFFF
 
 struct Layout {
   const char* what;
-  BmpSpec spec;
+  BmpContent content;
   int width;
   std::vector<std::uint32_t> top_down;  // expected 0xRRGGBB, rows from the top
 };
@@ -75,7 +75,7 @@ TEST(ImageIO, ReadsEveryBmpLayout) {
   for (const auto& layout : layouts) {
     Bitmap picture;
     std::string error;
-    ASSERT_TRUE(decode_bmp(bmp_file(layout.spec), "T.BMP", picture, error)) << layout.what << ": " << error;
+    ASSERT_TRUE(decode_bmp(bmp_file(layout.content), "T.BMP", picture, error)) << layout.what << ": " << error;
     ASSERT_EQ(picture.width(), layout.width) << layout.what;
     ASSERT_EQ(picture.width() * picture.height(), int(layout.top_down.size())) << layout.what;
     for (int y = 0; y < picture.height(); ++y)

@@ -33,8 +33,6 @@ class Bitmap {
   // The first pixel of row y; the caller keeps y inside the picture.
   const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  // Every pixel becomes fill.
-  void fill(Color fill) { pixels_.assign(pixels_.size(), fill.pixel()); }
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 

@@ -9,14 +9,20 @@
 namespace thalvane::platform {
 namespace {
 
-// colour laid over old with coverage 0..255, rounded to the nearest level.
+// x / 255 rounded to the nearest whole number, for x up to 255 * 255.
+unsigned divide_by_255(unsigned x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// colour laid over old with coverage 0..255.
 std::uint32_t blend(std::uint32_t old, std::uint32_t colour, unsigned coverage) {
-  std::uint32_t out = 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const unsigned a = (colour >> shift) & 0xFF, b = (old >> shift) & 0xFF;
-    out |= ((a * coverage + b * (255 - coverage) + 127) / 255) << shift;
-  }
-  return out;
+  if (coverage == 255) return colour;
+  const unsigned rest = 255 - coverage;
+  const auto mix = [&](int shift) {
+    return divide_by_255(((colour >> shift) & 0xFF) * coverage + ((old >> shift) & 0xFF) * rest) << shift;
+  };
+  return 0xFF000000u | mix(16) | mix(8) | mix(0);
 }
 
 int advance_of(SizedFont& sized, const std::u32string& text) {

@@ -62,13 +62,11 @@ class FontCache {
   FontCache& operator=(const FontCache&) = delete;
 
   // The face and size font is drawn with; nullptr when its family cannot be
-  // loaded (error() says why; standard error is told once per face).
+  // loaded (verify() says why; standard error is told once per face).
   SizedFont* sized(const Font& font);
   // Loads every family in every style the screens use; empty when all can
   // be loaded, otherwise the first failure.
   std::string verify();
-  // Why the last failed load failed.
-  const std::string& error() const { return error_; }
 
  private:
   using FaceKey = std::tuple<FontFamily, bool, bool>;  // family, bold, italic
@@ -81,7 +79,7 @@ class FontCache {
   std::map<FaceKey, FT_FaceRec_*> faces_;  // nullptr: the face failed to load
   std::map<std::tuple<FaceKey, int>, std::unique_ptr<SizedFont>> sizes_;
   std::vector<std::string> warned_names_;
-  std::string error_;
+  std::string error_;  // why the last failed load failed
 };
 
 }  // namespace thalvane::platform
