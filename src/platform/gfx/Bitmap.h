@@ -30,6 +30,11 @@ class Bitmap {
 
   const std::uint32_t* data() const { return pixels_.data(); }
   std::uint32_t* data() { return pixels_.data(); }
+  // The first pixel of row y; the caller keeps y inside the picture.
+  const std::uint32_t* row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  std::uint32_t* row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+
+  friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
  private:
   int width_ = 0;
