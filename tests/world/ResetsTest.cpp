@@ -46,15 +46,32 @@ TEST(FullReset, ClearsTheMission) {
   EXPECT_EQ(s.map_height, 96);
   EXPECT_EQ(s.grid, MapGrid{});
   EXPECT_EQ(s.overlay, MapGrid{});
-  EXPECT_EQ(s.GVREME + s.BOD + s.BrBROD + s.Br_PC_BROD + s.BrAVION + s.group_count + s.NO_ZONA, 0);
-  EXPECT_EQ(s.named_places_count + s.computer_fleet_value + s.GMARKobj + s.message_kind, 0);
-  EXPECT_EQ(s.mission_prepared + s.reload_flag + s.G_MOD_IGRE + s.G_MOD_GRUPNI + s.computer_nation, 0);
-  EXPECT_EQ(s.view_column + s.view_row, 0);
-  EXPECT_EQ(s.group_selection.count, 0);
-  EXPECT_EQ(s.losses.count, 0);
-  EXPECT_EQ(s.ghosts.count(), 0);
-  EXPECT_EQ(s.port_count, 0);
-  EXPECT_EQ(s.player_nation, 0);
+  const std::pair<const char*, long> zeroed[] = {
+      {"GVREME", s.GVREME},
+      {"BOD", s.BOD},
+      {"BrBROD", s.BrBROD},
+      {"Br_PC_BROD", s.Br_PC_BROD},
+      {"BrAVION", s.BrAVION},
+      {"group count", s.group_count},
+      {"NO_ZONA", s.NO_ZONA},
+      {"named places", s.named_places_count},
+      {"fleet value", s.computer_fleet_value},
+      {"GMARKobj", s.GMARKobj},
+      {"message kind", s.message_kind},
+      {"mission prepared", s.mission_prepared},
+      {"reload flag", s.reload_flag},
+      {"G_MOD_IGRE", s.G_MOD_IGRE},
+      {"G_MOD_GRUPNI", s.G_MOD_GRUPNI},
+      {"computer nation", s.computer_nation},
+      {"player nation", s.player_nation},
+      {"view column", s.view_column},
+      {"view row", s.view_row},
+      {"group selection", s.group_selection.count},
+      {"losses", s.losses.count},
+      {"ghosts", s.ghosts.count()},
+      {"ports", s.port_count},
+  };
+  for (const auto& [name, value] : zeroed) EXPECT_EQ(value, 0) << name;
 }
 
 TEST(FullReset, KeepsWhatTheGameKeeps) {
@@ -79,7 +96,9 @@ TEST(FullReset, ClearsUnitsButTheNameCharacters) {
   const UnitRecord& u = unit(s, 60001);
   EXPECT_EQ(u.IME.len, 0);
   EXPECT_EQ(u.IME.chars[0], 'G');
-  EXPECT_EQ(u.X + u.exists + u.spare44[0] + u.spare44[1], 0);
+  EXPECT_EQ(u.X, 0);
+  EXPECT_EQ(u.exists, 0);
+  EXPECT_EQ(u.spare44, (std::array<std::uint8_t, 2>{0, 0}));
 }
 
 TEST(FullReset, RenumbersTheGroups) {

@@ -11,6 +11,7 @@
 
 #include "platform/core/Clock.h"
 #include "world/Game.h"
+#include "world/ScenarioRecord.h"
 
 namespace thalvane::testing {
 
@@ -18,6 +19,16 @@ namespace thalvane::testing {
 // ignored lines and the given zone lines.
 inline std::string map_text(const std::string& objects, const std::string& zones = "0\n") {
   return "20 20\n" + objects + "0 0 0 0\n7\n8\n9\n" + zones;
+}
+
+// A catalogue record with its number, key, kind and name; the rest empty.
+inline ScenarioRecord scenario(int number, int key, int kind, std::string_view name = "") {
+  ScenarioRecord r;
+  r.number = static_cast<std::uint16_t>(number);
+  r.key = static_cast<std::uint8_t>(key);
+  r.kind = static_cast<std::uint8_t>(kind);
+  r.name.set(name);
+  return r;
 }
 
 // A fresh folder under the system's temporary folder, removed at the end.
