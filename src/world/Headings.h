@@ -14,7 +14,4 @@ constexpr Step heading_step(int h) {
   return kSteps[((h % 8) + 8) % 8];
 }
 
-// True for the diagonal headings 1, 3, 5 and 7.
-constexpr bool is_diagonal(int h) { return h % 2 != 0; }
-
 }  // namespace thalvane

@@ -25,9 +25,10 @@ class Tokens {
     const std::size_t start = at_;
     while (at_ < text_.size() && !is_blank(text_[at_])) ++at_;
     last_token_ = text_.substr(start, at_ - start);
-    if (last_token_.front() == '+') last_token_.remove_prefix(1);
-    const auto [end, ec] = std::from_chars(last_token_.data(), last_token_.data() + last_token_.size(), value);
-    return ec == std::errc() && end == last_token_.data() + last_token_.size() ? Status::ok : Status::bad;
+    std::string_view digits = last_token_;
+    if (digits.front() == '+') digits.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return ec == std::errc() && end == digits.data() + digits.size() ? Status::ok : Status::bad;
   }
   // Skips what is left of the current line, the line end included.
   void skip_line() {
@@ -206,12 +207,19 @@ class Parser {
     }
   }
 
+  // A value out of its range skips the whole line.
   void take_zone(int zone, const std::array<int, 10>& rest, int line) {
-    if (zone < 1 || zone > kMaxZones) return warn(line, "zone number " + std::to_string(zone) + " is outside 1..25");
+    const auto in_range = [&](const char* what, int value, int first, int last) {
+      if (value >= first && value <= last) return true;
+      warn(line, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(first) + ".." +
+                     std::to_string(last));
+      return false;
+    };
+    if (!in_range("zone number", zone, 1, kMaxZones)) return;
     for (int i = 0; i < 9; ++i) {
-      if (rest[i] < 0 || rest[i] > 255) return warn(line, "zone field " + std::to_string(rest[i]) + " is outside 0..255");
+      if (!in_range("zone field", rest[i], 0, 255)) return;
     }
-    if (rest[9] < 0 || rest[9] > kMaxPorts) return warn(line, "port number " + std::to_string(rest[9]) + " is outside 0..25");
+    if (!in_range("port number", rest[9], 0, kMaxPorts)) return;
     ZoneLine z;
     z.zone = static_cast<std::uint8_t>(zone);
     for (int i = 0; i < 9; ++i) z.fields[i] = static_cast<std::uint8_t>(rest[i]);

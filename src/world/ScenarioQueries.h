@@ -22,7 +22,9 @@ struct NamedShip {
   bool computers = false;
   friend bool operator==(const NamedShip&, const NamedShip&) = default;
 };
-constexpr NamedShip named_ship(int field) { return field > 100 ? NamedShip{field - 100, true} : NamedShip{field, false}; }
+constexpr NamedShip named_ship(int field) {
+  return field > 100 ? NamedShip{field - 100, true} : NamedShip{field, false};
+}
 
 // Every record of kind t (a GameType), in file order.
 std::vector<ScenarioRecord> list_records_of_kind(const std::vector<ScenarioRecord>& records, int kind);

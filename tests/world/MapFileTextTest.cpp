@@ -59,6 +59,7 @@ TEST(MapFileText, RefusesMapsItCannotPlay) {
   } cases[] = {
       {"101 20\n", "F, line 1: map size 101 x 20 is outside 1..100; the map is not loaded"},
       {"20 0\n", "F, line 1: map size 20 x 0 is outside 1..100; the map is not loaded"},
+      {"+20 -3\n", "F, line 1: map size 20 x -3 is outside 1..100; the map is not loaded"},
       {map_text("1 1 21 5 x\n"), "F, line 2: port square (21, 5) is outside the 20 x 20 map; the map is not loaded"},
       {map_text("1 3 0 5\n"), "F, line 2: port square (0, 5) is outside the 20 x 20 map; the map is not loaded"},
       {map_text("1 101 1 1\n1 4 5 300\n"),
@@ -121,6 +122,7 @@ TEST(MapFileText, StopsWhereTheTextEndsOrIsNotANumber) {
       {"20 20\n1 x 3 4\n", "F, line 2: \"x\" is not a whole number", true, false, 0, 0},
       {"20 20\n1 1 3\n4.5 x\n", "F, line 3: \"4.5\" is not a whole number", true, false, 0, 0},
       {"20 99999999999\n", "F, line 1: \"99999999999\" is not a whole number", false, false, 0, 0},
+      {"20 +\n", "F, line 1: \"+\" is not a whole number", false, false, 0, 0},
   };
   for (const auto& c : cases) {
     const MapFileContent m = parse_map_text(c.text, "F");

@@ -146,8 +146,8 @@ TEST(ResetMap, DrawsSectorLinesOverAnEmptyMap) {
   EXPECT_EQ(s.view_column + s.view_row, 0);
   const struct {
     int column, row, code;
-  } cases[] = {{1, 1, 0}, {7, 7, 0}, {7, 8, 4200}, {8, 1, 4100}, {3, 8, 4200}, {8, 8, 4300}, {16, 16, 4300}, {16, 17, 4100},
-               {20, 16, 4200}};
+  } cases[] = {{1, 1, 0},       {7, 7, 0},       {7, 8, 4200},     {8, 1, 4100},  {3, 8, 4200},
+               {8, 8, 4300},    {16, 16, 4300},  {16, 17, 4100},   {20, 16, 4200}};
   for (const auto& c : cases) EXPECT_EQ(cell(s, c.column, c.row), c.code) << c.column << "," << c.row;
   EXPECT_EQ(overlay_at(s, 7, 8), 0);
   EXPECT_EQ(cell(s, 30, 30), 555);
