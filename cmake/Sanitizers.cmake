@@ -4,3 +4,10 @@ if(THALVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# With THALVANE_FUZZ every library carries the fuzzer's coverage marks, so
+# that the fuzz targets in fuzz/ see into the loaders they call.
+if(THALVANE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

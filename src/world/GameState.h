@@ -69,14 +69,14 @@ struct UnitRecord {
   std::uint8_t PALJBA = 0;       // shots left this turn
   std::uint8_t TIP = 0;          // type code
   std::uint8_t reserved39 = 0;
-  std::int16_t POZADINA = 0;     // cell code under the unit
+  std::uint16_t POZADINA = 0;    // cell code under the unit
   std::int16_t BMP = 0;          // picture row
   std::array<std::uint8_t, 2> spare44{};
   std::uint8_t selected = 0;
   std::uint8_t acted = 0;
   std::uint8_t turnarounds = 0;  // computer units; 100 once hit
   std::uint8_t reserved49 = 0;
-  std::int16_t ISPOD = 0;        // player aircraft: unit drawn beneath it
+  std::uint16_t ISPOD = 0;       // player aircraft: unit drawn beneath it
   std::uint8_t exists = 0;
   std::uint8_t attacks_suffered = 0;
   std::uint8_t port_artillery_hit = 0;
@@ -183,7 +183,9 @@ struct CampaignRecord {
   std::uint8_t finished = 0;
 };
 
-using MapGrid = std::array<std::array<std::int16_t, kMapCapacity + 1>, kMapCapacity + 1>;  // [column][row], 1-based
+// [column][row], 1-based. Cells are 16-bit: terrain codes 0..59999 and unit
+// ids 60001..60400, which is why they are unsigned (see world/CellCode.h).
+using MapGrid = std::array<std::array<std::uint16_t, kMapCapacity + 1>, kMapCapacity + 1>;
 
 // Everything a game holds while it runs. Reset by full_reset/economy_reset.
 struct GameState {

@@ -60,9 +60,11 @@ class TypeCatalogue {
   TypeCatalogue();
   // The record of a code; codes outside 0..150 read as the empty record.
   const TypeRecord& type(int code) const;
+  // Set A: the types that can take submarines as targets.
   bool in_anti_submarine_set(int code) const;
+  // Set B: types that can take aircraft as targets (so can 72 and 82, of set A).
   bool in_air_set(int code) const;
-  // Offset k = 1..37, ordered by distance from the centre.
+  // Offset k = 1..37, inner rings first; any other k is a fault of the caller.
   NeighbourOffset neighbour_offset(int k) const;
 
  private:
