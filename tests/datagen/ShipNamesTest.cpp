@@ -11,15 +11,13 @@
 #include <sstream>
 
 #include "datagen/TempTree.h"
+#include "datagen/UnitTypes.h"
 
 namespace thalvane::datagen {
 namespace {
 
-// The 47 unit types and the name section each draws from: the type itself
-// except where related types share one.
-constexpr int kTypes[] = {2,  3,  6,  10, 13, 16, 18, 20, 23, 26, 30, 40, 43, 46, 48, 50,
-                          51, 52, 53, 54, 56, 58, 60, 63, 66, 68, 70, 71, 72, 73, 74, 76,
-                          78, 80, 81, 82, 83, 84, 86, 87, 88, 90, 93, 96, 100, 103, 106};
+// The name section a type draws from: the type itself except where
+// related types share one.
 int section_of(int type) {
   static const std::map<int, int> kShared = {{18, 16}, {48, 46}, {51, 50}, {52, 50}, {54, 53}, {58, 56},
                                              {60, 63}, {68, 66}, {71, 70}, {72, 70}, {74, 73}, {78, 20},
@@ -89,7 +87,7 @@ TEST(ShipNames, EveryTypeFindsTenFifteenOrTwentyDistinctNames) {
   for (const NationFile& nation : kFiles) {
     const std::string file = temp.text(nation.path);
     ASSERT_FALSE(file.empty()) << nation.path;
-    for (int type : kTypes) {
+    for (int type : kUnitTypes) {
       SCOPED_TRACE(std::string(nation.path) + " type " + std::to_string(type));
       const ReadSection read = read_section(file, section_of(type));
       ASSERT_TRUE(read.found);
@@ -105,7 +103,7 @@ TEST(ShipNames, EveryTypeFindsTenFifteenOrTwentyDistinctNames) {
 
 TEST(ShipNames, TheFileHoldsExactlyTheTableAndOnlyWhatTypesUse) {
   std::set<int> used;
-  for (int type : kTypes) used.insert(section_of(type));
+  for (int type : kUnitTypes) used.insert(section_of(type));
   for (const NationFile& nation : kFiles) {
     SCOPED_TRACE(nation.path);
     const std::string file = name_file_text(nation.sections());

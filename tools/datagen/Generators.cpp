@@ -2,6 +2,9 @@
 #include "datagen/Generators.h"
 
 #include "datagen/EffectSounds.h"
+#include "datagen/HallOfFame.h"
+#include "datagen/LevelFile.h"
+#include "datagen/RankNames.h"
 #include "datagen/ShipNames.h"
 
 namespace thalvane::datagen {
@@ -10,6 +13,9 @@ const std::vector<Generator>& generators() {
   static const std::vector<Generator> table = {
       {"sound effects", generate_effects},
       {"ship names", generate_ship_names},
+      {"rank names", generate_rank_names},
+      {"hall of fame tables", generate_hall_of_fame},
+      {"level illustration", generate_level_file},
   };
   return table;
 }
