@@ -6,6 +6,7 @@
 #include "datagen/LevelFile.h"
 #include "datagen/RankNames.h"
 #include "datagen/ShipNames.h"
+#include "datagen/SideTexts.h"
 
 namespace thalvane::datagen {
 
@@ -16,6 +17,7 @@ const std::vector<Generator>& generators() {
       {"rank names", generate_rank_names},
       {"hall of fame tables", generate_hall_of_fame},
       {"level illustration", generate_level_file},
+      {"side texts", generate_side_texts},
   };
   return table;
 }
