@@ -3,6 +3,7 @@
 
 #include "datagen/EffectSounds.h"
 #include "datagen/HallOfFame.h"
+#include "datagen/HelpPage.h"
 #include "datagen/LevelFile.h"
 #include "datagen/RankNames.h"
 #include "datagen/ShipNames.h"
@@ -18,6 +19,7 @@ const std::vector<Generator>& generators() {
       {"hall of fame tables", generate_hall_of_fame},
       {"level illustration", generate_level_file},
       {"side texts", generate_side_texts},
+      {"help page", generate_help_page},
   };
   return table;
 }
