@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ChildCheck.h"
+#include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 
 namespace thalvane::platform {
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::read_text;
+using testing::ScopedEnv;
 using testing::TempFolder;
 
 class DataTree : public ::testing::Test {
@@ -105,22 +107,6 @@ TEST_F(DataTree, AReadOnlyTreeSendsWritesToTheUserFolderWhichOverlaysIt) {
     return "";
   }, true);
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) ::setenv(name_, old_->c_str(), 1); else ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(UserDataFolder, FollowsAnAbsoluteXdgDataHomeAndElseTheHomeFolder) {
   const ScopedEnv home("HOME", "/home/player");
