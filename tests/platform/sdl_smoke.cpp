@@ -105,6 +105,16 @@ void check_keys(SdlBackend& backend) {
   check(backend.key_is_down(KEY_F4), "F4 is down once its key_down was taken");
 }
 
+void check_text(SdlBackend& backend) {
+  backend.set_text_input(true);
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  SDL_strlcpy(typed.text.text, "\xC5\xA1a", sizeof typed.text.text);
+  const auto got = events_after(backend, {typed});
+  check(got.size() == 1 && got[0].kind == EventKind::text && got[0].text == "\xC5\xA1a", "typed text arrives as UTF-8");
+  backend.set_text_input(false);
+}
+
 void check_mouse(SdlBackend& backend) {
   int width = 0, height = 0;
   SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
@@ -210,6 +220,7 @@ int main(int argc, char** argv) {
   check_window_shows_pattern(*backend, "window");
   check_resized_windows(*backend);
   check_keys(*backend);
+  check_text(*backend);
   check_mouse(*backend);
   check_sound(*backend, expect_sound, expect_silence);
   check_fullscreen_and_close(*backend);
