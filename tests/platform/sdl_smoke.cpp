@@ -109,9 +109,9 @@ void check_text(SdlBackend& backend) {
   backend.set_text_input(true);
   SDL_Event typed{};
   typed.type = SDL_TEXTINPUT;
-  SDL_strlcpy(typed.text.text, "\xC5\xA1a", sizeof typed.text.text);
+  SDL_strlcpy(typed.text.text, "\xC5\xA1" "a", sizeof typed.text.text);
   const auto got = events_after(backend, {typed});
-  check(got.size() == 1 && got[0].kind == EventKind::text && got[0].text == "\xC5\xA1a", "typed text arrives as UTF-8");
+  check(got.size() == 1 && got[0].kind == EventKind::text && got[0].text == "\xC5\xA1" "a", "typed text arrives as UTF-8");
   backend.set_text_input(false);
 }
 
