@@ -30,8 +30,14 @@ MouseButton button_of(Uint8 sdl_button) {
 // SDL's video part for the lifetime of the backend; declared first, so it
 // ends after everything that uses it.
 struct VideoSession {
-  bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  VideoSession() {
+    // A turn-based game may wait for its player a long time: the screen
+    // saver stays allowed, which SDL would otherwise block.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
   ~VideoSession() { SDL_Quit(); }
+  bool started = false;
 };
 
 class SdlBackendImpl final : public SdlBackend {
