@@ -87,7 +87,7 @@ TEST(ShipNames, EveryTypeFindsTenFifteenOrTwentyDistinctNames) {
   for (const NationFile& nation : kFiles) {
     const std::string file = temp.text(nation.path);
     ASSERT_FALSE(file.empty()) << nation.path;
-    for (int type : kUnitTypes) {
+    for (int type : unit_types()) {
       SCOPED_TRACE(std::string(nation.path) + " type " + std::to_string(type));
       const ReadSection read = read_section(file, section_of(type));
       ASSERT_TRUE(read.found);
@@ -103,7 +103,7 @@ TEST(ShipNames, EveryTypeFindsTenFifteenOrTwentyDistinctNames) {
 
 TEST(ShipNames, TheFileHoldsExactlyTheTableAndOnlyWhatTypesUse) {
   std::set<int> used;
-  for (int type : kUnitTypes) used.insert(section_of(type));
+  for (int type : unit_types()) used.insert(section_of(type));
   for (const NationFile& nation : kFiles) {
     SCOPED_TRACE(nation.path);
     const std::string file = name_file_text(nation.sections());
