@@ -1,10 +1,14 @@
 // The list of generators. Each part of the tree has its own file.
 #include "datagen/Generators.h"
 
+#include "datagen/FleetTable.h"
+
 namespace thalvane::datagen {
 
 const std::vector<Generator>& generators() {
-  static const std::vector<Generator> table = {};
+  static const std::vector<Generator> table = {
+      {"deployment file BAZE/TAKT.TXT", write_deployment_file},
+  };
   return table;
 }
 
