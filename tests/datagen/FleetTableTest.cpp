@@ -28,6 +28,9 @@ const std::map<int, int> kPrices = {
     {74, 130}, {76, 150}, {78, 165}, {80, 75}, {81, 82},  {82, 80},  {83, 85},  {84, 90},  {86, 95},  {87, 105},
     {88, 113}, {90, 70}, {93, 90},  {96, 110}, {100, 25}, {103, 30}, {106, 35}};
 
+bool is_type(int code) { return kPrices.count(code) == 1; }
+int price(int code) { return kPrices.at(code); }
+
 bool is_aircraft(int type) { return type >= 80 && type <= 89; }
 bool is_transport(int type) { return type >= 1 && type <= 9; }
 bool is_submarine(int type) { return type >= 10 && type <= 19; }
@@ -54,7 +57,7 @@ int of_type(const Fleet& fleet, int type) {
 
 int value(const Fleet& fleet) {
   int sum = 0;
-  for (const FleetGroup& g : fleet.groups) sum += kPrices.at(g.type_a) * g.count_a + (g.count_b ? kPrices.at(g.type_b) * g.count_b : 0);
+  for (const FleetGroup& g : fleet.groups) sum += price(g.type_a) * g.count_a + (g.count_b ? price(g.type_b) * g.count_b : 0);
   return sum;
 }
 
@@ -131,12 +134,12 @@ TEST(FleetTable, GroupsKeepTheFileLimits) {
     SCOPED_TRACE(+fleet.key);
     EXPECT_LE(fleet.groups.size(), static_cast<std::size_t>(kFleetGroups));
     for (const FleetGroup& g : fleet.groups) {
-      EXPECT_TRUE(kPrices.count(g.type_a) && g.type_a < 100) << "type A " << +g.type_a;
+      EXPECT_TRUE(is_type(g.type_a) && g.type_a < 100) << "type A " << +g.type_a;
       EXPECT_GE(g.count_a, 1);
       EXPECT_LE(g.count_a + g.count_b, 4);
       EXPECT_EQ(g.type_b == 0, g.count_b == 0);
       if (g.type_b != 0) {
-        EXPECT_TRUE(kPrices.count(g.type_b) && g.type_b < 100) << "type B " << +g.type_b;
+        EXPECT_TRUE(is_type(g.type_b) && g.type_b < 100) << "type B " << +g.type_b;
       }
     }
   }
@@ -149,10 +152,10 @@ TEST(FleetTable, SidesFitTheirSlotsAndHomeZones) {
     EXPECT_LE(units(*c.computer) + max_port_guns(*c.record, *c.plan), 100);
     EXPECT_LE(home_zone_rows(*c.player), 18);
     EXPECT_LE(home_zone_rows(*c.computer), 18);
-    for (const FleetGroup& g : c.computer->groups)
-      if (!is_aircraft(g.type_a)) {
-        EXPECT_LE(g.count_a + g.count_b, 3) << "a sector has three rails";
-      }
+    for (const FleetGroup& g : c.computer->groups) {
+      if (is_aircraft(g.type_a)) continue;
+      EXPECT_LE(g.count_a + g.count_b, 3) << "a sector has three rails";
+    }
   }
 }
 

@@ -65,6 +65,8 @@ const std::set<int> kTypeCodes = {2,  3,  6,  10, 13, 16, 18, 20, 23, 26, 30, 40
                                   51, 52, 53, 54, 56, 58, 60, 63, 66, 68, 70, 71, 72, 73, 74, 76,
                                   78, 80, 81, 82, 83, 84, 86, 87, 88, 90, 93, 96, 100, 103, 106};
 
+bool is_type(int code) { return kTypeCodes.count(code) == 1; }
+
 const ScenarioRecord& record(int number) { return scenario_table().at(number - 1); }
 
 const ScenarioRecord* record_with_key(int key) {
@@ -305,7 +307,7 @@ void expect_sound_goal(const ScenarioRecord& r, const MapPlan& plan) {
     EXPECT_LE(v.escort_port, plan.ports.size());
   }
   const bool has_goal_type = v.mission_type == MISSION_ELIMINATE_TYPE || v.mission_type == MISSION_ESCORT;
-  EXPECT_EQ(has_goal_type, kTypeCodes.count(v.goal_type) == 1) << "goal type " << +v.goal_type;
+  EXPECT_EQ(has_goal_type, is_type(v.goal_type)) << "goal type " << +v.goal_type;
 }
 
 TEST(ScenarioTable, GoalsAreSoundForTheirMaps) {
@@ -323,7 +325,7 @@ TEST(ScenarioTable, GoalsAreSoundForTheirMaps) {
 }
 
 bool known_class(int value) {
-  return value == 0 || value == 210 || (value >= 101 && value <= 200) || kTypeCodes.count(value) == 1;
+  return value == 0 || value == 210 || (value >= 101 && value <= 200) || is_type(value);
 }
 
 TEST(ScenarioTable, FieldsNameExistingTypesAndCodes) {
@@ -335,14 +337,14 @@ TEST(ScenarioTable, FieldsNameExistingTypesAndCodes) {
     EXPECT_LE(r.restriction, 4);
     EXPECT_EQ(r.port_guns > 0, r.gun_class >= 1 && r.gun_class <= 3) << "gun class " << +r.gun_class;
     EXPECT_TRUE(known_class(r.deployment_class1) && known_class(r.deployment_class2));
-    for (const FixedPlacement& p : r.fixed_placements)
-      if (p.column != 0) {
-        EXPECT_EQ(kTypeCodes.count(p.type), 1u) << "placement type " << +p.type;
-      }
+    for (const FixedPlacement& p : r.fixed_placements) {
+      if (p.column == 0) continue;
+      EXPECT_TRUE(is_type(p.type)) << "placement type " << +p.type;
+    }
     for (auto [type, name] : {std::pair{r.named_ship1_type, r.named_ship1}, std::pair{r.named_ship2_type, r.named_ship2}}) {
       EXPECT_EQ(type != 0, !name.empty());
       if (type != 0) {
-        EXPECT_EQ(kTypeCodes.count(type > 100 ? type - 100 : type), 1u) << "named type " << +type;
+        EXPECT_TRUE(is_type(type > 100 ? type - 100 : type)) << "named type " << +type;
       }
     }
     EXPECT_EQ(r.check_a, 0);

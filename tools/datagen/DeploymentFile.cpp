@@ -63,6 +63,6 @@ std::string deployment_text() {
   return text;
 }
 
-void write_deployment_file(const DataTree& tree) { tree.write_text("BAZE/TAKT.TXT", deployment_text()); }
+void generate_deployment_file(const DataTree& tree) { tree.write_text("BAZE/TAKT.TXT", deployment_text()); }
 
 }  // namespace thalvane::datagen

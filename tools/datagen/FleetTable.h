@@ -35,6 +35,6 @@ const Fleet* find_fleet(int key);
 // The text of TAKT.TXT (DeploymentFile.cpp).
 std::string deployment_text();
 // Writes BAZE/TAKT.TXT into the tree (DeploymentFile.cpp).
-void write_deployment_file(const DataTree& tree);
+void generate_deployment_file(const DataTree& tree);
 
 }  // namespace thalvane::datagen

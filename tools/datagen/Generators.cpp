@@ -7,7 +7,7 @@ namespace thalvane::datagen {
 
 const std::vector<Generator>& generators() {
   static const std::vector<Generator> table = {
-      {"deployment file BAZE/TAKT.TXT", write_deployment_file},
+      {"deployment file", generate_deployment_file},
   };
   return table;
 }
