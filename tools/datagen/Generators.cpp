@@ -8,6 +8,8 @@
 #include "datagen/RankNames.h"
 #include "datagen/ShipNames.h"
 #include "datagen/SideTexts.h"
+#include "datagen/FleetTable.h"
+#include "datagen/ScenarioCatalogueFile.h"
 
 namespace thalvane::datagen {
 
@@ -20,6 +22,8 @@ const std::vector<Generator>& generators() {
       {"level illustration", generate_level_file},
       {"side texts", generate_side_texts},
       {"help page", generate_help_page},
+      {"scenario catalogue", generate_scenario_catalogue},
+      {"deployment file", generate_deployment_file},
   };
   return table;
 }
