@@ -4,6 +4,7 @@
 #include "datagen/EffectSounds.h"
 #include "datagen/HallOfFame.h"
 #include "datagen/HelpPage.h"
+#include "datagen/LandPieceArt.h"
 #include "datagen/LevelFile.h"
 #include "datagen/RankNames.h"
 #include "datagen/ShipNames.h"
@@ -24,6 +25,7 @@ const std::vector<Generator>& generators() {
       {"help page", generate_help_page},
       {"scenario catalogue", generate_scenario_catalogue},
       {"deployment file", generate_deployment_file},
+      {"land pieces", generate_land_pieces},
   };
   return table;
 }

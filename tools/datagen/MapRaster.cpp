@@ -1,0 +1,76 @@
+// Shapes to squares: a square takes a shape when its centre lies inside the
+// shape's edge moved by the coast noise.
+#include "datagen/MapRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "datagen/MapNoise.h"
+
+namespace thalvane::datagen {
+namespace {
+
+double distance_to_segment(Spot p, Spot a, Spot b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+  const double ex = p.x - (a.x + t * dx), ey = p.y - (a.y + t * dy);
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+// The distance to the nearest segment of the path; closed adds the last-to-first one.
+double distance_to_path(const std::vector<Spot>& points, Spot p, bool closed) {
+  double best = std::numeric_limits<double>::max();
+  const std::size_t n = points.size();
+  if (n == 1) return distance_to_segment(p, points[0], points[0]);
+  for (std::size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i)
+    best = std::min(best, distance_to_segment(p, points[i], points[(i + 1) % n]));
+  return best;
+}
+
+bool inside_polygon(const std::vector<Spot>& corners, Spot p) {
+  bool inside = false;
+  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+    const Spot a = corners[i], b = corners[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside;
+}
+
+double ellipse_depth(const Shape& s, Spot p) {
+  const Spot centre = s.points[0], radii = s.points[1];
+  const double dx = (p.x - centre.x) / radii.x, dy = (p.y - centre.y) / radii.y;
+  return (1 - std::sqrt(dx * dx + dy * dy)) * std::min(radii.x, radii.y);
+}
+
+}  // namespace
+
+double depth_inside(const Shape& shape, Spot p) {
+  switch (shape.kind) {
+    case ShapeKind::polygon: {
+      const double d = distance_to_path(shape.points, p, true);
+      return inside_polygon(shape.points, p) ? d : -d;
+    }
+    case ShapeKind::ellipse: return ellipse_depth(shape, p);
+    case ShapeKind::stroke: return shape.width / 2 - distance_to_path(shape.points, p, false);
+  }
+  return -1;
+}
+
+SquareMap<RasterSquare> rasterise(const std::vector<Shape>& shapes, int width, int height, std::uint32_t seed) {
+  SquareMap<RasterSquare> squares(width, height);
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const Shape& shape = shapes[i];
+    const std::uint32_t shape_seed = seed * 7919u + static_cast<std::uint32_t>(i) * 104729u;
+    for (int row = 1; row <= height; ++row)
+      for (int column = 1; column <= width; ++column) {
+        const double bend = shape.rough * coast_noise(column, row, shape_seed);
+        if (depth_inside(shape, {double(column), double(row)}) + bend <= 0) continue;
+        squares.at(column, row) = {shape.land, shape.land ? shape.relief : std::uint8_t{0}};
+      }
+  }
+  return squares;
+}
+
+}  // namespace thalvane::datagen
