@@ -1,8 +1,6 @@
 // The land pieces: the table that picks a piece for every neighbourhood, the
 // pictures of MR_ZEM.BMP, and coasts that meet across every edge between two
 // land squares whatever their neighbours.
-#include "datagen/LandPieces.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "TempTree.h"
 #include "datagen/LandPieceArt.h"
+#include "datagen/LandPieces.h"
 #include "platform/gfx/ImageIO.h"
 
 namespace thalvane::datagen {
@@ -72,8 +71,8 @@ std::uint8_t mask_in_block(unsigned block, int width, int x, int y) {
   static constexpr struct {
     int dx, dy;
     std::uint8_t bit;
-  } kAround[] = {{0, -1, kNorth}, {1, -1, kNorthEast}, {1, 0, kEast}, {1, 1, kSouthEast},
-                 {0, 1, kSouth}, {-1, 1, kSouthWest}, {-1, 0, kWest}, {-1, -1, kNorthWest}};
+  } kAround[] = {{0, -1, kNorth}, {1, -1, kNorthEast}, {1, 0, kEast},  {1, 1, kSouthEast},
+                 {0, 1, kSouth},  {-1, 1, kSouthWest}, {-1, 0, kWest}, {-1, -1, kNorthWest}};
   std::uint8_t mask = 0;
   for (const auto& a : kAround)
     if (block >> ((y + a.dy) * width + x + a.dx) & 1) mask |= a.bit;

@@ -28,7 +28,8 @@ namespace {
 
 LoadedMap load_record(const ScenarioRecord& record, const MapDesign& design) {
   const auto& root = map_tree().root();
-  LoadedMap m{&record, &design,
+  LoadedMap m{&record,
+              &design,
               std::make_unique<Game>(platform::BaseDirectory(root, root), std::make_unique<platform::VirtualClock>()),
               {}};
   apply_scenario(m.game->s, record);

@@ -16,8 +16,8 @@ namespace thalvane::datagen {
 namespace {
 
 using platform::Bitmap;
-using platform::Color;
 using platform::Canvas;
+using platform::Color;
 
 constexpr int kSquare = 42;
 constexpr Color kSea{34, 82, 142};
@@ -54,8 +54,16 @@ void shrink_into(Bitmap& picture, const Bitmap& square, int left, int top, int s
 
 // Digits 0..9 in a 3 x 5 pixel font, one row of three bits per entry.
 constexpr std::array<std::array<std::uint8_t, 5>, 10> kDigits = {{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 1, 1},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
 }};
 
 void draw_number(Canvas& canvas, int x, int y, int number, Color color) {

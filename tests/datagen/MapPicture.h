@@ -12,7 +12,6 @@
 
 namespace thalvane::datagen {
 
-
 // The land pieces cut from a MR_ZEM.BMP file the way the game cuts them.
 platform::PictureList land_pieces_from(const std::filesystem::path& sheet_file);
 

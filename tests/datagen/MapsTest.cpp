@@ -34,7 +34,9 @@ bool is_sea(const GameState& s, int column, int row) { return on_map(s, column, 
 
 std::string square_text(int column, int row) { return "(" + std::to_string(column) + "," + std::to_string(row) + ")"; }
 
-bool allowed_side(int n) { return (n >= 18 && n <= 36) || (n >= 42 && n <= 48) || (n >= 54 && n <= 60) || (n >= 66 && n <= 96); }
+bool allowed_side(int n) {
+  return (n >= 18 && n <= 36) || (n >= 42 && n <= 48) || (n >= 54 && n <= 60) || (n >= 66 && n <= 96);
+}
 
 // The home zone of a nation, as unit creation finds it: the highest-numbered.
 int home_zone_of(const GameState& s, int nation) {
@@ -64,7 +66,8 @@ std::vector<int> ships_of(const Fleet& fleet) {
 
 // Places ships the way PlaceInHomeZone does its first attempt; the squares
 // taken are marked. Returns how many found a place.
-int place_in_home_zone(const GameState& s, const Zone& zone, const std::vector<int>& ships, std::set<std::pair<int, int>>& taken) {
+int place_in_home_zone(const GameState& s, const Zone& zone, const std::vector<int>& ships,
+                       std::set<std::pair<int, int>>& taken) {
   const auto usable = [&](int c, int r) { return !is_land(s, c, r) && !taken.count({c, r}); };
   const int columns[2][3] = {{0, 2, 4}, {4, 2, 0}};
   int placed = 0;
@@ -125,7 +128,8 @@ int land_within_3(const GameState& s, int column, int row, std::set<std::pair<in
 
 int aircraft_of(const Fleet& fleet) {
   int n = 0;
-  for (const FleetGroup& g : fleet.groups) n += (is_aircraft(g.type_a) ? g.count_a : 0) + (is_aircraft(g.type_b) ? g.count_b : 0);
+  for (const FleetGroup& g : fleet.groups)
+    n += (is_aircraft(g.type_a) ? g.count_a : 0) + (is_aircraft(g.type_b) ? g.count_b : 0);
   return n;
 }
 
@@ -182,7 +186,8 @@ TEST(Maps, PortsHaveLandAroundThemAndOpenSeaToTheZones) {
       EXPECT_GE(land_within_3(s, port.column, port.row), 6) << "port " << p;
       bool on_the_coast = false;
       for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) on_the_coast |= on_map(s, port.column + dx, port.row + dy) && is_land(s, port.column + dx, port.row + dy);
+        for (int dx = -1; dx <= 1; ++dx)
+          on_the_coast |= on_map(s, port.column + dx, port.row + dy) && is_land(s, port.column + dx, port.row + dy);
       EXPECT_TRUE(on_the_coast) << "port " << p << " touches no land";
       EXPECT_TRUE(sea.count({port.column, port.row})) << "port " << p << " is cut off from the sea";
     }

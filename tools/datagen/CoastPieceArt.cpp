@@ -46,10 +46,14 @@ double wobble(Side side, double t) {
 // How far (x, y) lies on the land side of one side's coast line.
 double beyond_line(Side side, double x, double y) {
   switch (side) {
-    case kSideNorth: return y - (kInset + wobble(side, x));
-    case kSideSouth: return kSide - (kInset + wobble(side, x)) - y;
-    case kSideWest: return x - (kInset + wobble(side, y));
-    case kSideEast: return kSide - (kInset + wobble(side, y)) - x;
+    case kSideNorth:
+      return y - (kInset + wobble(side, x));
+    case kSideSouth:
+      return kSide - (kInset + wobble(side, x)) - y;
+    case kSideWest:
+      return x - (kInset + wobble(side, y));
+    case kSideEast:
+      return kSide - (kInset + wobble(side, y)) - x;
   }
   return 0;
 }
@@ -94,7 +98,8 @@ Color coast_color(double s, int x, int y) {
 Bitmap coast_picture(std::uint8_t mask) {
   Bitmap piece(kPieceSide, kPieceSide);
   for (int y = 0; y < kPieceSide; ++y)
-    for (int x = 0; x < kPieceSide; ++x) piece.set(x, y, coast_color(coast_field(mask, x + 0.5, y + 0.5), x, y).pixel());
+    for (int x = 0; x < kPieceSide; ++x)
+      piece.set(x, y, coast_color(coast_field(mask, x + 0.5, y + 0.5), x, y).pixel());
   return piece;
 }
 

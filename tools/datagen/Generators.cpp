@@ -6,6 +6,7 @@
 #include "datagen/HelpPage.h"
 #include "datagen/LandPieceArt.h"
 #include "datagen/LevelFile.h"
+#include "datagen/MapBuild.h"
 #include "datagen/RankNames.h"
 #include "datagen/ShipNames.h"
 #include "datagen/SideTexts.h"
@@ -26,6 +27,7 @@ const std::vector<Generator>& generators() {
       {"scenario catalogue", generate_scenario_catalogue},
       {"deployment file", generate_deployment_file},
       {"land pieces", generate_land_pieces},
+      {"maps", generate_maps},
   };
   return table;
 }

@@ -84,16 +84,20 @@ struct ClassArt {
   std::span<const Dot> dots;
 };
 
-constexpr Dot kTufts[] = {{7, 9, 3}, {20, 6, 2}, {33, 11, 3}, {12, 22, 2}, {27, 21, 3}, {6, 34, 3},
-                          {18, 35, 2}, {34, 31, 3}};
-constexpr Dot kTrees[] = {{9, 9, 5}, {22, 7, 4}, {33, 11, 5}, {14, 21, 5}, {28, 23, 5},
-                          {8, 32, 4}, {20, 33, 5}, {33, 33, 4}};
+constexpr Dot kTufts[] = {{7, 9, 3},   {20, 6, 2}, {33, 11, 3}, {12, 22, 2},
+                          {27, 21, 3}, {6, 34, 3}, {18, 35, 2}, {34, 31, 3}};
+constexpr Dot kTrees[] = {{9, 9, 5},   {22, 7, 4}, {33, 11, 5}, {14, 21, 5},
+                          {28, 23, 5}, {8, 32, 4}, {20, 33, 5}, {33, 33, 4}};
 constexpr Dot kHills[] = {{13, 17, 10}, {29, 15, 9}, {21, 33, 11}};
 constexpr Dot kPeaks[] = {{14, 30, 22}, {28, 35, 20}, {31, 18, 12}};
 constexpr Dot kHouses[] = {{6, 6, 6}, {15, 9, 5}, {24, 5, 6}, {32, 10, 5}, {9, 16, 5}, {20, 17, 6}, {30, 19, 5}};
 
 const std::array<ClassArt, kLandClasses> kArt = {{
-    {grass_tuft, kTufts}, {tree_crown, kTrees}, {hill, kHills}, {peak, kPeaks}, {house, kHouses},
+    {grass_tuft, kTufts},
+    {tree_crown, kTrees},
+    {hill, kHills},
+    {peak, kPeaks},
+    {house, kHouses},
 }};
 
 std::optional<Color> feature_at(int land_class, int x, int y) {

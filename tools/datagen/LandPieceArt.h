@@ -14,8 +14,8 @@ constexpr int kPieceSide = 42;
 
 // Colours the pieces share.
 namespace land_colors {
-constexpr platform::Color kTexture{0, 128, 0};        // the land texture shows through
-constexpr platform::Color kTransparent{255, 255, 255}; // the sea shows through
+constexpr platform::Color kTexture{0, 128, 0};          // the land texture shows through
+constexpr platform::Color kTransparent{255, 255, 255};  // the sea shows through
 }  // namespace land_colors
 
 // The coast piece drawing a land square with this reduced neighbour mask.

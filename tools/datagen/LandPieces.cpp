@@ -13,8 +13,10 @@ struct Corner {
   std::uint8_t diagonal, side_a, side_b;
 };
 constexpr Corner kCorners[] = {
-    {kNorthEast, kNorth, kEast}, {kSouthEast, kSouth, kEast},
-    {kSouthWest, kSouth, kWest}, {kNorthWest, kNorth, kWest},
+    {kNorthEast, kNorth, kEast},
+    {kSouthEast, kSouth, kEast},
+    {kSouthWest, kSouth, kWest},
+    {kNorthWest, kNorth, kWest},
 };
 
 struct Table {

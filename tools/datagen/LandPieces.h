@@ -11,8 +11,14 @@ namespace thalvane::datagen {
 
 // The neighbours of a square as bits of a mask: set = land.
 enum NeighbourBit : std::uint8_t {
-  kNorth = 1, kNorthEast = 2, kEast = 4, kSouthEast = 8,
-  kSouth = 16, kSouthWest = 32, kWest = 64, kNorthWest = 128,
+  kNorth = 1,
+  kNorthEast = 2,
+  kEast = 4,
+  kSouthEast = 8,
+  kSouth = 16,
+  kSouthWest = 32,
+  kWest = 64,
+  kNorthWest = 128,
 };
 constexpr std::uint8_t kAllNeighbours = 255;
 

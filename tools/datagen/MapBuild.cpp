@@ -15,9 +15,8 @@ namespace {
 
 const MapPlan& plan_of(const MapDesign& design) {
   const MapPlan* plan = find_map_plan(design.number);
-  if (plan == nullptr) throw std::runtime_error("no record names map " + std::to_string(design.number));
-  if (plan->ports.size() != design.ports.size())
-    throw std::runtime_error("map " + std::to_string(design.number) + " has another number of ports than its plan");
+  if (plan == nullptr) throw std::runtime_error("no record names it");
+  if (plan->ports.size() != design.ports.size()) throw std::runtime_error("another number of ports than its plan");
   return *plan;
 }
 
@@ -68,10 +67,7 @@ SquareMap<bool> squares_without_objects(const MapDesign& design, const SquareMap
 
 int port_kind(const PortPlan& plan) { return plan.port_class == 1 ? plan.holder : plan.holder + 2; }
 
-}  // namespace
-
-BuiltMap build_map(const MapDesign& design) {
-  const MapPlan& plan = plan_of(design);
+BuiltMap build_planned_map(const MapDesign& design, const MapPlan& plan) {
   const SquareMap<bool> keep = squares_kept_at_sea(design, plan.width, plan.height);
   const LandMap land = shape_land(design, plan.width, plan.height, keep);
   MapDesign settled = design;
@@ -84,6 +80,16 @@ BuiltMap build_map(const MapDesign& design) {
   for (std::size_t p = 0; p < settled.ports.size(); ++p)
     map.ports.push_back({settled.ports[p].column, settled.ports[p].row, port_kind(plan.ports[p])});
   return map;
+}
+
+}  // namespace
+
+BuiltMap build_map(const MapDesign& design) {
+  try {
+    return build_planned_map(design, plan_of(design));
+  } catch (const std::exception& e) {
+    throw std::runtime_error("map " + std::to_string(design.number) + ": " + e.what());
+  }
 }
 
 }  // namespace thalvane::datagen

@@ -23,7 +23,7 @@ struct BuiltMap {
   SquareMap<std::int8_t> pieces{1, 1};  // land piece 0..49 of each square, -1 for sea
   std::vector<BuiltPort> ports;         // in port order
   std::vector<SeaObject> sea_objects;
-  std::vector<BuiltZone> zones;         // zone 1 upwards
+  std::vector<BuiltZone> zones;  // zone 1 upwards
 };
 
 // Builds the map of a design. Its size and the class and holder of each port

@@ -19,14 +19,16 @@ enum class ShapeKind : std::uint8_t { polygon, ellipse, stroke };
 
 // Land laid down, or sea cut out of it, in the order the shapes are listed.
 // A square belongs to a shape when its centre lies inside; a rough shape's
-// edge is moved in and out by smooth noise of up to `rough` squares.
+// edge is moved in and out by smooth noise of up to `rough` squares. Polygon
+// corners at 0 or at the map's width or height lie on its edge and are taken
+// beyond it, so the land runs off the map there.
 struct Shape {
   ShapeKind kind = ShapeKind::polygon;
   bool land = true;
   std::vector<Spot> points;  // polygon corners; ellipse centre and radii; stroke path
   double width = 0;          // stroke: full width in squares
   double rough = 1.0;
-  std::uint8_t relief = 1;   // land: 0 flat, 1 low, 2 hilly, 3 mountainous
+  std::uint8_t relief = 1;  // land: 0 flat, 1 low, 2 hilly, 3 mountainous, 4 bare rock or ice
 };
 
 // A polygon of land.
@@ -41,7 +43,7 @@ Shape ridge(std::vector<Spot> path, double width, std::uint8_t relief = 1, doubl
 Shape atoll(double x, double y, double rx, double ry, double opening, double gap = 0.16);
 // Sea cut out of the land: a polygon (a bay) or a band along a path (a fjord, a strait).
 Shape bay(std::vector<Spot> corners, double rough = 0.6);
-Shape channel(std::vector<Spot> path, double width, double rough = 0.3);
+Shape channel(std::vector<Spot> path, double width, double rough = 0.1);
 
 struct PortSite {
   int column = 0, row = 0;

@@ -9,6 +9,7 @@
 
 #include "datagen/LandPieces.h"
 #include "datagen/MapNoise.h"
+#include "world/Grid.h"
 
 namespace thalvane::datagen {
 namespace {
@@ -17,9 +18,14 @@ struct Offset {
   int dx, dy;
   std::uint8_t bit;
 };
-constexpr std::array<Offset, 8> kNeighbours = {{{0, -1, kNorth}, {1, -1, kNorthEast}, {1, 0, kEast},
-                                                {1, 1, kSouthEast}, {0, 1, kSouth}, {-1, 1, kSouthWest},
-                                                {-1, 0, kWest}, {-1, -1, kNorthWest}}};
+constexpr std::array<Offset, 8> kNeighbours = {{{0, -1, kNorth},
+                                                {1, -1, kNorthEast},
+                                                {1, 0, kEast},
+                                                {1, 1, kSouthEast},
+                                                {0, 1, kSouth},
+                                                {-1, 1, kSouthWest},
+                                                {-1, 0, kWest},
+                                                {-1, -1, kNorthWest}}};
 
 int orthogonal_land(const LandMap& land, int column, int row) {
   int n = 0;
@@ -45,38 +51,42 @@ void smooth_coast(LandMap& land) {
 // Waters of fewer squares than this, cut off from the rest of the sea, are filled.
 constexpr int kSmallestWater = 12;
 
+using Squares = std::vector<Square>;
+
 // The squares of one body of water, reached by king moves as ships move.
-std::vector<Spot> water_body(const LandMap& land, SquareMap<int>& body_of, int column, int row, int body) {
-  std::vector<Spot> squares;
-  std::deque<std::pair<int, int>> open{{column, row}};
-  body_of.at(column, row) = body;
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop_front();
-    squares.push_back({double(c), double(r)});
+Squares water_body(const LandMap& land, SquareMap<bool>& seen, Square start) {
+  Squares squares{start};
+  seen.at(start.column, start.row) = true;
+  for (std::size_t next = 0; next < squares.size(); ++next) {
+    const Square s = squares[next];
     for (const Offset& o : kNeighbours) {
-      const int nc = c + o.dx, nr = r + o.dy;
-      if (!land.inside(nc, nr) || land.at(nc, nr).land || body_of.at(nc, nr) != 0) continue;
-      body_of.at(nc, nr) = body;
-      open.push_back({nc, nr});
+      const int c = s.column + o.dx, r = s.row + o.dy;
+      if (!land.inside(c, r) || land.at(c, r).land || seen.at(c, r)) continue;
+      seen.at(c, r) = true;
+      squares.push_back({c, r});
     }
   }
   return squares;
 }
 
+// Every body of water of the map.
+std::vector<Squares> water_bodies(const LandMap& land) {
+  SquareMap<bool> seen(land.width(), land.height(), false);
+  std::vector<Squares> bodies;
+  for (int row = 1; row <= land.height(); ++row)
+    for (int column = 1; column <= land.width(); ++column)
+      if (!land.at(column, row).land && !seen.at(column, row)) bodies.push_back(water_body(land, seen, {column, row}));
+  return bodies;
+}
+
 // The squares of the largest body of water.
 SquareMap<bool> open_sea(const LandMap& land) {
-  SquareMap<int> body_of(land.width(), land.height(), 0);
-  std::vector<Spot> largest;
-  int bodies = 0;
-  for (int row = 1; row <= land.height(); ++row)
-    for (int column = 1; column <= land.width(); ++column) {
-      if (land.at(column, row).land || body_of.at(column, row) != 0) continue;
-      auto squares = water_body(land, body_of, column, row, ++bodies);
-      if (squares.size() > largest.size()) largest = std::move(squares);
-    }
+  const std::vector<Squares> bodies = water_bodies(land);
   SquareMap<bool> sea(land.width(), land.height(), false);
-  for (const Spot& s : largest) sea.at(int(s.x), int(s.y)) = true;
+  const auto largest = std::max_element(bodies.begin(), bodies.end(),
+                                        [](const Squares& a, const Squares& b) { return a.size() < b.size(); });
+  if (largest != bodies.end())
+    for (const Square& s : *largest) sea.at(s.column, s.row) = true;
   return sea;
 }
 
@@ -87,18 +97,27 @@ bool touches_land(const LandMap& land, int column, int row) {
 }
 
 void fill_small_waters(LandMap& land, const SquareMap<bool>& keep_sea) {
-  SquareMap<int> body_of(land.width(), land.height(), 0);
-  int bodies = 0;
-  for (int row = 1; row <= land.height(); ++row)
-    for (int column = 1; column <= land.width(); ++column) {
-      if (land.at(column, row).land || body_of.at(column, row) != 0) continue;
-      const auto squares = water_body(land, body_of, column, row, ++bodies);
-      if (static_cast<int>(squares.size()) >= kSmallestWater) continue;
-      for (const Spot& s : squares) {
-        RasterSquare& square = land.at(int(s.x), int(s.y));
-        if (!keep_sea.at(int(s.x), int(s.y))) square = {true, 1};
-      }
+  for (const Squares& body : water_bodies(land)) {
+    if (static_cast<int>(body.size()) >= kSmallestWater) continue;
+    for (const Square& s : body)
+      if (!keep_sea.at(s.column, s.row)) land.at(s.column, s.row) = {true, 1};
+  }
+}
+
+// The free square of the open sea on the coast nearest to a port's design
+// spot, at most kReach squares away; {0, 0} when there is none.
+Square nearest_coast(const LandMap& land, const SquareMap<bool>& sea, const SquareMap<bool>& taken, PortSite want) {
+  constexpr int kReach = 4;
+  int best = 2 * kReach * kReach + 1;
+  Square found;
+  for (int r = want.row - kReach; r <= want.row + kReach; ++r)
+    for (int c = want.column - kReach; c <= want.column + kReach; ++c) {
+      const int d = (c - want.column) * (c - want.column) + (r - want.row) * (r - want.row);
+      if (d >= best || !land.inside(c, r) || !sea.at(c, r) || taken.at(c, r) || !touches_land(land, c, r)) continue;
+      best = d;
+      found = {c, r};
     }
+  return found;
 }
 
 // Mends one square of the missing shape; true when the square was one.
@@ -114,8 +133,8 @@ bool mend_missing_shape(LandMap& land, const SquareMap<bool>& keep_sea, int colu
   return true;
 }
 
-// Each mend adds land for good or takes away a square that can never come
-// back, so the passes end.
+// Mends until no square of the missing shape is left; the passes are bounded
+// in case mends undo each other.
 void mend_missing_shapes(LandMap& land, const SquareMap<bool>& keep_sea) {
   for (int pass = 0; pass < land.width() * land.height(); ++pass) {
     bool mended = false;
@@ -126,34 +145,20 @@ void mend_missing_shapes(LandMap& land, const SquareMap<bool>& keep_sea) {
   throw std::runtime_error("the coast cannot be mended");
 }
 
-// Squares between each land square and the nearest sea (1 for a coast square).
-SquareMap<int> distance_from_sea(const LandMap& land) {
-  SquareMap<int> distance(land.width(), land.height(), 0);
-  std::deque<std::pair<int, int>> open;
-  for (int row = 1; row <= land.height(); ++row)
-    for (int column = 1; column <= land.width(); ++column)
-      if (!land.at(column, row).land) open.push_back({column, row});
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop_front();
-    for (const Offset& o : kNeighbours) {
-      const int nc = c + o.dx, nr = r + o.dy;
-      if (!land.inside(nc, nr) || !land.at(nc, nr).land || distance.at(nc, nr) != 0) continue;
-      distance.at(nc, nr) = distance.at(c, r) + 1;
-      open.push_back({nc, nr});
-    }
-  }
-  return distance;
-}
-
 // The land class of a square of full land. Relief 0 flat, 1 low, 2 hilly,
-// 3 mountainous; deeper inland the land rises.
+// 3 mountainous (deeper inland the land rises), 4 bare rock or ice.
 LandClass class_of(int relief, int depth, double noise) {
   switch (relief) {
-    case 0: return noise < 0.3 ? kForest : kPlain;
-    case 1: return noise < 0.45 ? kForest : noise > 0.82 && depth >= 3 ? kHills : kPlain;
-    case 2: return depth >= 3 && noise > 0.4 ? kHills : noise < 0.5 ? kForest : kPlain;
-    default: return depth >= 3 && noise > 0.45 ? kMountains : noise < 0.4 ? kForest : kHills;
+    case 0:
+      return noise < 0.3 ? kForest : kPlain;
+    case 1:
+      return noise < 0.45 ? kForest : noise > 0.82 && depth >= 3 ? kHills : kPlain;
+    case 2:
+      return depth >= 3 && noise > 0.4 ? kHills : noise < 0.5 ? kForest : kPlain;
+    case 3:
+      return depth >= 3 && noise > 0.45 ? kMountains : noise < 0.4 ? kForest : kHills;
+    default:
+      return kMountains;
   }
 }
 
@@ -173,24 +178,36 @@ void place_town(SquareMap<std::int8_t>& pieces, const PortSite& port) {
 
 std::vector<PortSite> settle_ports(const LandMap& land, const std::vector<PortSite>& ports,
                                    const SquareMap<bool>& keep_sea) {
-  constexpr int kReach = 4;
   const SquareMap<bool> sea = open_sea(land);
+  SquareMap<bool> taken = keep_sea;
   std::vector<PortSite> settled;
   for (const PortSite& want : ports) {
-    int best = kReach * kReach * 2 + 1;
-    PortSite found{};
-    for (int r = want.row - kReach; r <= want.row + kReach; ++r)
-      for (int c = want.column - kReach; c <= want.column + kReach; ++c) {
-        const int d = (c - want.column) * (c - want.column) + (r - want.row) * (r - want.row);
-        const bool taken = std::any_of(settled.begin(), settled.end(), [&](PortSite p) { return p.column == c && p.row == r; });
-        if (d >= best || !land.inside(c, r) || !sea.at(c, r) || keep_sea.at(c, r) || taken || !touches_land(land, c, r)) continue;
-        best = d;
-        found = {c, r};
-      }
-    if (found.column == 0) throw std::runtime_error("no coast near the port at (" + std::to_string(want.column) + ", " + std::to_string(want.row) + ")");
-    settled.push_back(found);
+    const Square found = nearest_coast(land, sea, taken, want);
+    if (found.column == 0)
+      throw std::runtime_error("no coast near the port at (" + std::to_string(want.column) + ", " +
+                               std::to_string(want.row) + ")");
+    taken.at(found.column, found.row) = true;
+    settled.push_back({found.column, found.row});
   }
   return settled;
+}
+
+SquareMap<int> distance_to(const LandMap& land, bool to_land) {
+  SquareMap<int> distance(land.width(), land.height(), kFarAway);
+  std::deque<Square> open;
+  for (int row = 1; row <= land.height(); ++row)
+    for (int column = 1; column <= land.width(); ++column)
+      if (land.at(column, row).land == to_land) distance.at(column, row) = 0, open.push_back({column, row});
+  for (; !open.empty(); open.pop_front()) {
+    const Square s = open.front();
+    for (const Offset& o : kNeighbours) {
+      const int c = s.column + o.dx, r = s.row + o.dy;
+      if (!land.inside(c, r) || distance.at(c, r) <= distance.at(s.column, s.row) + 1) continue;
+      distance.at(c, r) = distance.at(s.column, s.row) + 1;
+      open.push_back({c, r});
+    }
+  }
+  return distance;
 }
 
 std::uint8_t neighbour_mask(const LandMap& land, int column, int row) {
@@ -213,7 +230,7 @@ LandMap shape_land(const MapDesign& design, int width, int height, const SquareM
 
 SquareMap<std::int8_t> choose_pieces(const LandMap& land, const std::vector<PortSite>& ports, std::uint32_t seed) {
   SquareMap<std::int8_t> pieces(land.width(), land.height(), -1);
-  const SquareMap<int> depth = distance_from_sea(land);
+  const SquareMap<int> depth = distance_to(land, false);
   for (int row = 1; row <= land.height(); ++row)
     for (int column = 1; column <= land.width(); ++column) {
       if (!land.at(column, row).land) continue;

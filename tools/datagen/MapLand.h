@@ -29,6 +29,11 @@ LandMap shape_land(const MapDesign& design, int width, int height, const SquareM
 std::vector<PortSite> settle_ports(const LandMap& land, const std::vector<PortSite>& ports,
                                    const SquareMap<bool>& keep_sea);
 
+// The king-move distance from every square to the nearest land (to_land) or
+// sea (otherwise); 0 on such a square, kFarAway when the map has none.
+constexpr int kFarAway = 999;
+SquareMap<int> distance_to(const LandMap& land, bool to_land);
+
 // The land piece of every square, -1 for sea: coast pieces by their
 // neighbours, full land by its relief and its distance from the sea, and a
 // town beside each port.

@@ -44,6 +44,21 @@ double ellipse_depth(const Shape& s, Spot p) {
   return (1 - std::sqrt(dx * dx + dy * dy)) * std::min(radii.x, radii.y);
 }
 
+// Polygon corners on or beyond an edge of the map taken further out, so that
+// land reaching the edge does not fray there.
+Shape pushed_past_edges(const Shape& shape, int width, int height) {
+  constexpr double kBeyond = 3;
+  Shape pushed = shape;
+  if (shape.kind != ShapeKind::polygon) return pushed;
+  for (Spot& p : pushed.points) {
+    if (p.x <= 0) p.x -= kBeyond;
+    if (p.x >= width) p.x += kBeyond;
+    if (p.y <= 0) p.y -= kBeyond;
+    if (p.y >= height) p.y += kBeyond;
+  }
+  return pushed;
+}
+
 }  // namespace
 
 double depth_inside(const Shape& shape, Spot p) {
@@ -52,8 +67,10 @@ double depth_inside(const Shape& shape, Spot p) {
       const double d = distance_to_path(shape.points, p, true);
       return inside_polygon(shape.points, p) ? d : -d;
     }
-    case ShapeKind::ellipse: return ellipse_depth(shape, p);
-    case ShapeKind::stroke: return shape.width / 2 - distance_to_path(shape.points, p, false);
+    case ShapeKind::ellipse:
+      return ellipse_depth(shape, p);
+    case ShapeKind::stroke:
+      return shape.width / 2 - distance_to_path(shape.points, p, false);
   }
   return -1;
 }
@@ -61,7 +78,7 @@ double depth_inside(const Shape& shape, Spot p) {
 SquareMap<RasterSquare> rasterise(const std::vector<Shape>& shapes, int width, int height, std::uint32_t seed) {
   SquareMap<RasterSquare> squares(width, height);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    const Shape& shape = shapes[i];
+    const Shape shape = pushed_past_edges(shapes[i], width, height);
     const std::uint32_t shape_seed = seed * 7919u + static_cast<std::uint32_t>(i) * 104729u;
     for (int row = 1; row <= height; ++row)
       for (int column = 1; column <= width; ++column) {

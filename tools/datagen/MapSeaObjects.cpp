@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <stdexcept>
 #include <string>
 
@@ -16,47 +15,34 @@ namespace {
 struct Placement {
   int land_min, land_max, port_max;
 };
-constexpr int kAnywhere = 99;
+constexpr int kAnywhere = kFarAway;
 
 Placement placement_of(int texture) {
   static constexpr std::array<Placement, 21> kTable = {{
-      {1, kAnywhere, kAnywhere},                                                // (unused)
-      {2, 4, kAnywhere}, {2, 4, kAnywhere}, {2, 5, kAnywhere}, {2, 5, kAnywhere},  // islets
-      {1, 3, kAnywhere}, {1, 3, kAnywhere},                                     // reefs
-      {1, 2, kAnywhere}, {1, 2, kAnywhere},                                     // rocks
-      {3, kAnywhere, kAnywhere},                                                // wreck
-      {3, kAnywhere, kAnywhere},                                                // mine field
-      {1, 1, 3},                                                                // lighthouse
-      {1, kAnywhere, 3},                                                        // buoy
-      {1, 3, kAnywhere}, {1, 3, kAnywhere},                                     // sandbanks
-      {1, 4, kAnywhere}, {1, 4, kAnywhere},                                     // theatre features
-      {3, kAnywhere, kAnywhere},                                                // fishing fleet
-      {3, kAnywhere, kAnywhere},                                                // oil slick
-      {1, kAnywhere, 3},                                                        // seaplane buoy
-      {1, 1, 3},                                                                // fort
+      {0, 0, 0},                  // (no texture 0)
+      {2, 4, kAnywhere},          // 1..4 islets
+      {2, 4, kAnywhere},          //
+      {2, 5, kAnywhere},          //
+      {2, 5, kAnywhere},          //
+      {1, 3, kAnywhere},          // 5, 6 reefs
+      {1, 3, kAnywhere},          //
+      {1, 2, kAnywhere},          // 7, 8 rocks
+      {1, 2, kAnywhere},          //
+      {3, kAnywhere, kAnywhere},  // 9 wreck
+      {3, kAnywhere, kAnywhere},  // 10 mine field
+      {1, 1, 3},                  // 11 lighthouse
+      {1, kAnywhere, 3},          // 12 buoy
+      {1, 3, kAnywhere},          // 13, 14 sandbanks
+      {1, 3, kAnywhere},          //
+      {1, 4, kAnywhere},          // 15, 16 the theatre's features
+      {1, 4, kAnywhere},          //
+      {3, kAnywhere, kAnywhere},  // 17 fishing fleet
+      {3, kAnywhere, kAnywhere},  // 18 oil slick
+      {1, kAnywhere, 3},          // 19 seaplane buoy
+      {1, 1, 3},                  // 20 fort
   }};
   if (texture < 1 || texture > 20) throw std::runtime_error("sea object " + std::to_string(texture) + " is not 1..20");
   return kTable[texture];
-}
-
-// King-move distance from every sea square to the nearest land, up to kAnywhere.
-SquareMap<int> distance_from_land(const LandMap& land) {
-  SquareMap<int> distance(land.width(), land.height(), kAnywhere);
-  std::deque<std::pair<int, int>> open;
-  for (int r = 1; r <= land.height(); ++r)
-    for (int c = 1; c <= land.width(); ++c)
-      if (land.at(c, r).land) distance.at(c, r) = 0, open.push_back({c, r});
-  while (!open.empty()) {
-    const auto [c, r] = open.front();
-    open.pop_front();
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (!land.inside(c + dx, r + dy) || distance.at(c + dx, r + dy) <= distance.at(c, r) + 1) continue;
-        distance.at(c + dx, r + dy) = distance.at(c, r) + 1;
-        open.push_back({c + dx, r + dy});
-      }
-  }
-  return distance;
 }
 
 int chebyshev(int c0, int r0, int c1, int r1) { return std::max(std::abs(c0 - c1), std::abs(r0 - r1)); }
@@ -64,7 +50,7 @@ int chebyshev(int c0, int r0, int c1, int r1) { return std::max(std::abs(c0 - c1
 class Scatter {
  public:
   Scatter(const MapDesign& design, const LandMap& land, const SquareMap<bool>& blocked)
-      : design_(design), land_(land), blocked_(blocked), from_land_(distance_from_land(land)) {}
+      : design_(design), land_(land), blocked_(blocked), from_land_(distance_to(land, true)) {}
 
   // The first square in a fixed shuffled order that suits the texture at
   // the given spacing; false when there is none.
@@ -111,7 +97,7 @@ std::vector<SeaObject> place_sea_objects(const MapDesign& design, const LandMap&
   for (int texture : design.sea_objects) {
     const bool placed = scatter.place(texture, 4, true) || scatter.place(texture, 2, true) ||
                         scatter.place(texture, 4, false) || scatter.place(texture, 1, false);
-    if (!placed) throw std::runtime_error("map " + std::to_string(design.number) + " has no sea left for its objects");
+    if (!placed) throw std::runtime_error("no sea left for its objects");
   }
   return scatter.take();
 }

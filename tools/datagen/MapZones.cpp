@@ -52,7 +52,8 @@ class ZoneList {
   void link(int from, int to) {
     auto& links = zone(from).links;
     if (std::find(links.begin(), links.end(), to) != links.end()) return;
-    if (link_count(from) == kZoneLinks) throw std::runtime_error("zone " + std::to_string(from) + " has five links already");
+    if (link_count(from) == kZoneLinks)
+      throw std::runtime_error("zone " + std::to_string(from) + " has five links already");
     links[link_count(from)] = static_cast<std::uint8_t>(to);
   }
   void link_both(int a, int b) {

@@ -22,9 +22,7 @@ class SquareMap {
   const T& at(int column, int row) const { return cells_[index(column, row)].value; }
   // The value of the nearest square of the map: squares beyond an edge are
   // taken to continue the edge's squares.
-  const T& clamped(int column, int row) const {
-    return at(std::clamp(column, 1, width_), std::clamp(row, 1, height_));
-  }
+  const T& clamped(int column, int row) const { return at(std::clamp(column, 1, width_), std::clamp(row, 1, height_)); }
 
  private:
   std::size_t index(int column, int row) const {
