@@ -58,12 +58,15 @@ bool is_water(const Bitmap& piece, int x, int y) {
   return c == land_colors::kTransparent || c.b > c.r + 10;
 }
 
-Bitmap picture_for(std::uint8_t mask) {
-  static std::map<int, Bitmap> cache;
-  const std::uint8_t shape = reduced_mask(mask);
-  auto [at, fresh] = cache.try_emplace(shape);
-  if (fresh) at->second = shape == kAllNeighbours ? land_class_picture(kPlain) : coast_picture(shape);
-  return at->second;
+// The picture drawn for a land square with these neighbours.
+const Bitmap& picture_for(std::uint8_t mask) {
+  static const std::map<int, Bitmap> pictures = [] {
+    std::map<int, Bitmap> all{{kAllNeighbours, land_class_picture(kPlain)}};
+    for (int piece = kFirstCoastPiece; piece < kLandPieces; ++piece)
+      all[coast_piece_mask(piece)] = coast_picture(coast_piece_mask(piece));
+    return all;
+  }();
+  return pictures.at(reduced_mask(mask));
 }
 
 // The mask of the square at (x, y) of a block of squares given row by row as bits.

@@ -17,6 +17,7 @@
 #include "LoadedMaps.h"
 #include "MapPicture.h"
 #include "datagen/FleetTable.h"
+#include "datagen/LandPieces.h"
 #include "platform/gfx/ImageIO.h"
 #include "world/CellCode.h"
 #include "world/Grid.h"
@@ -401,6 +402,51 @@ TEST(Maps, PortsAreNamedAsDesigned) {
       const std::string name = port_name(s, p);
       EXPECT_EQ(name.substr(name.find("Port ") + 5), named ? place : coordinates) << "port " << p;
     }
+  }
+}
+
+// The piece a loaded land square shows.
+int land_piece(const GameState& s, int column, int row) {
+  const CellDescription d = decode_cell(s, column, row);
+  return d.page <= 14 ? d.page - 10 : d.tile - 550;
+}
+
+// Which of a square's eight neighbours are land; beyond the map's edge the
+// edge squares continue.
+std::uint8_t land_around(const GameState& s, int column, int row) {
+  constexpr struct {
+    int dx, dy;
+    std::uint8_t bit;
+  } kAround[] = {{0, -1, kNorth}, {1, -1, kNorthEast}, {1, 0, kEast},  {1, 1, kSouthEast},
+                 {0, 1, kSouth},  {-1, 1, kSouthWest}, {-1, 0, kWest}, {-1, -1, kNorthWest}};
+  std::uint8_t mask = 0;
+  for (const auto& a : kAround) {
+    const int c = std::clamp(column + a.dx, 1, int(s.map_width)), r = std::clamp(row + a.dy, 1, int(s.map_height));
+    if (is_land(s, c, r)) mask |= a.bit;
+  }
+  return mask;
+}
+
+// Coasts join when every land square wears the coast piece of its
+// neighbours, and full land only where all eight neighbours are land.
+TEST(Maps, EveryLandSquareWearsThePieceOfItsNeighbours) {
+  std::set<int> checked;
+  for (const LoadedMap& m : loaded_maps()) {
+    if (!checked.insert(m.record->map_number).second) continue;
+    SCOPED_TRACE(m.record->map_number);
+    const GameState& s = m.game->s;
+    for (int r = 1; r <= s.map_height; ++r)
+      for (int c = 1; c <= s.map_width; ++c) {
+        if (!is_land(s, c, r)) continue;
+        const std::uint8_t mask = land_around(s, c, r);
+        const int piece = land_piece(s, c, r), want = coast_piece(mask);
+        if (want >= 0) {
+          EXPECT_EQ(piece, want) << square_text(c, r);
+        } else {
+          EXPECT_EQ(reduced_mask(mask), kAllNeighbours) << square_text(c, r) << " has the missing shape";
+          EXPECT_LT(piece, kLandClasses) << square_text(c, r);
+        }
+      }
   }
 }
 
