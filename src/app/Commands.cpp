@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/BuildInfo.h"
+#include "app/SetupCommand.h"
 
 namespace thalvane::app {
 
@@ -23,6 +24,10 @@ int start_game(ArgReader& args) {
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
       {"", {"thalvane [--base DIR]"}, "start the game in a window", start_game},
+      {"setup",
+       {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
+       "prepare scenario N headlessly and save it at turn 0",
+       run_setup_command},
   };
   return table;
 }
