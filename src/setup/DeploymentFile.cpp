@@ -61,16 +61,22 @@ class NumberReader {
 
 std::uint8_t as_byte(long long value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
-DeploymentLookup read_record(NumberReader& in, int key, std::string_view file_name) {
+DeploymentLookup read_record(NumberReader& in, int key, int key_line, std::string_view file_name) {
   std::vector<long long> numbers;
   while (static_cast<int>(numbers.size()) < kRecordNumbers) {
     const auto value = in.next();
-    if (!value) {
-      const std::string what = in.bad() ? "holds something that is not a whole number" : "ends early";
-      return {std::nullopt, std::string(file_name) + ", line " + std::to_string(in.line()) + ": the record of key " +
-                                std::to_string(key) + " " + what};
+    if (value) {
+      numbers.push_back(*value);
+      continue;
     }
-    numbers.push_back(*value);
+    const std::string record = "the record of key " + std::to_string(key);
+    if (in.bad()) {
+      return {std::nullopt, std::string(file_name) + ", line " + std::to_string(in.line()) + ": " + record +
+                                " holds something that is not a whole number"};
+    }
+    return {std::nullopt, std::string(file_name) + ", line " + std::to_string(key_line) + ": " + record +
+                              " ends after " + std::to_string(numbers.size()) + " of its " +
+                              std::to_string(kRecordNumbers) + " numbers"};
   }
   DeploymentRecord record;
   for (int g = 0; g < kDeploymentGroups; ++g) {
@@ -86,8 +92,9 @@ DeploymentLookup find_deployment_record(std::string_view text, int key, std::str
   NumberReader in(text);
   while (!in.at_end()) {
     const auto first = in.first_of_line();
+    const int line = in.line();
     in.skip_line();
-    if (first && *first == key) return read_record(in, key, file_name);
+    if (first && *first == key) return read_record(in, key, line, file_name);
   }
   return {};
 }

@@ -24,8 +24,8 @@ namespace thalvane {
 namespace {
 
 bool load_map_for(Game& g, SetupResult& result) {
-  const LoadResult map = load_map(g, g.s.BB_MAPE);
-  if (!map.ok) report_failure(result, map.message);
+  const LoadResult map = load_map(g, g.s.BB_MAPE);  // the map loader writes its own stderr line
+  if (!map.ok) result.ok = false, result.message = map.message;
   return map.ok;
 }
 
