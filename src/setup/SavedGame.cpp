@@ -22,11 +22,7 @@ namespace {
 
 constexpr std::size_t kSaveNameLength = 33;
 
-LoadResult refused(const std::string& what) {
-  const std::string message = std::string(kNotASavedGame) + what;
-  std::cerr << "thalvane: " << message << "\n";
-  return {false, message, {}};
-}
+LoadResult refused(const std::string& what) { return {false, std::string(kNotASavedGame) + what, {}}; }
 
 void apply_variables(GameState& s, const SavedGame& v) {
   s.TIP_IGRE = v.game_type;
@@ -176,8 +172,14 @@ LoadResult load_saved_bytes(Game& g, std::span<const std::uint8_t> bytes, const 
 LoadResult load_game(Game& g, const std::filesystem::path& file, const TextureSetLoader& load_textures) {
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!platform::read_whole_file(file, bytes, error)) return {false, error, {}};
-  return load_saved_bytes(g, bytes, load_textures);
+  LoadResult result{false, "", {}};
+  if (!platform::read_whole_file(file, bytes, error)) {
+    result.message = error;
+  } else {
+    result = load_saved_bytes(g, bytes, load_textures);
+  }
+  if (!result.ok) std::cerr << "thalvane: " << file.string() << ": " << result.message << "\n";
+  return result;
 }
 
 }  // namespace thalvane

@@ -45,7 +45,8 @@ bool save_game(const GameState& s, int stored_turn, const std::filesystem::path&
 // rebuilds the computer's groups. A refused file changes nothing in g.
 LoadResult load_saved_bytes(Game& g, std::span<const std::uint8_t> bytes, const TextureSetLoader& load_textures = {});
 
-// Reads a saved game file and loads it as load_saved_bytes does.
+// Reads a saved game file and loads it as load_saved_bytes does; a refusal
+// is also a line on stderr naming the file.
 LoadResult load_game(Game& g, const std::filesystem::path& file, const TextureSetLoader& load_textures = {});
 
 }  // namespace thalvane
