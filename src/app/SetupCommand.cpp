@@ -8,11 +8,8 @@
 
 #include "app/BaseLocation.h"
 #include "platform/core/Clock.h"
-#include "setup/ChooseGame.h"
-#include "setup/PrepareMission.h"
+#include "setup/NewGame.h"
 #include "setup/SavedGame.h"
-#include "world/Resets.h"
-#include "world/ScenarioFile.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"
 
@@ -53,20 +50,6 @@ int count_guns(const GameState& s) {
   return guns;
 }
 
-// Start-up state, the game list's choice, then the briefing's steps.
-SetupResult set_up(Game& g, const SetupOptions& o) {
-  full_reset(g.s);
-  economy_reset(g.s);
-  g.s.difficulty = static_cast<std::uint8_t>(o.difficulty);
-  SetupResult result;
-  const ScenarioFileResult catalogue = read_scenario_file(g.base);
-  if (!catalogue.ok()) return report_failure(result, catalogue.error), result;
-  const LoadResult chosen = choose_game(g, catalogue.records, o.scenario);
-  if (!chosen.ok) return report_failure(result, chosen.message), result;
-  g.s.campaign.carried_points = static_cast<std::uint16_t>(o.carried_points);
-  return build_mission(g);
-}
-
 }  // namespace
 
 std::string setup_summary(const GameState& s, const SetupResult& result) {
@@ -95,7 +78,7 @@ int run_setup_command(ArgReader& args) {
   }
   Game g(platform::BaseDirectory(*base), std::make_unique<platform::VirtualClock>(options->seed));
   g.rng.set_seed(options->seed);
-  const SetupResult result = set_up(g, *options);
+  const SetupResult result = new_game(g, {options->scenario, options->difficulty, options->carried_points});
   if (!result.ok) return 1;
   if (!save_game(g.s, 0, options->save, error)) return 1;
   std::cout << setup_summary(g.s, result) << "\n";

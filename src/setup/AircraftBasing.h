@@ -10,7 +10,8 @@ namespace thalvane {
 // side, each port taking one aircraft until every port the side holds has
 // one, and stands on a free land square within 3 squares of the port, facing
 // north, with ZONA := the port's number. An aircraft of a side without a
-// usable port stays off the map (an issue).
+// usable port stays off the map (an issue); the player's then waits in
+// reserve.
 void base_aircraft(Game& g, SetupResult& result);
 
 }  // namespace thalvane

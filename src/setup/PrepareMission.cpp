@@ -65,13 +65,15 @@ void take_out_of_play(GameState& s, int id) {
   if (listed && s.groups[u.GRUPA].BrBRODOVA_U_GR > 0) --s.groups[u.GRUPA].BrBRODOVA_U_GR;
 }
 
+// The player's aircraft off the map wait in reserve for the air panel; any
+// other unit off the map is taken out of play.
 void drop_units_off_the_map(Game& g, SetupResult& result) {
   const int sides[2][2] = {{PLAYER_BASE, g.s.BrBROD}, {COMPUTER_BASE, g.s.Br_PC_BROD}};
   for (int side = 1; side <= 2; ++side) {
     const auto [base, slots] = sides[side - 1];
     for (int id = base + 1; id <= base + std::min(slots, kMaxSlots); ++id) {
       const UnitRecord& u = unit(g.s, id);
-      if (!u.exists || u.X != 0) continue;
+      if (!u.exists || u.X != 0 || (side == 1 && is_aircraft(u.TIP))) continue;
       report_issue(g.s, result, side, u.TIP, "unit " + std::to_string(id) + " found no square and is left out");
       take_out_of_play(g.s, id);
     }

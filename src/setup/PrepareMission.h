@@ -18,9 +18,8 @@ using TextureSetLoader = std::function<void(int texture_row)>;
 // the deployment file, the computer's groups, the fixed placements, zone
 // deployment, port garrisons, aircraft basing, named ships, then the
 // texture set. A unit that ends up off the map is taken out of play (an
-// issue). Needs the scenario, victory records, map number and game type
-// (1..3; any other does nothing). A missing map or deployment file stops
-// the setup (ok false).
+// issue), except the player's aircraft, which wait in reserve. Needs the scenario, victory records, map number and game
+// type (1..3; any other does nothing). A missing map or deployment file stops the setup (ok false).
 SetupResult prepare_mission(Game& g, const TextureSetLoader& load_textures = {});
 
 // The briefing's first activation of a new mission (turn 0, not prepared,

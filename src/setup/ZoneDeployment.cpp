@@ -50,6 +50,7 @@ bool take_zone(ZoneQuota& quota, int z) {
 int choose_zone(Game& g, ZoneQuota& quota) {
   const int n = sea_zone_count(g.s);
   if (g.s.NO_ZONA == 1) return kFirstSeaZone;
+  if (n == 0) return 0;
   for (int draw = 0; draw < kMaxZoneDraws; ++draw) {
     const int z = kFirstSeaZone + g.rng.below(n);
     if (g.s.zones[z].size == kHarbourZoneSize) continue;

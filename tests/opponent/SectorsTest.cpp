@@ -1,8 +1,7 @@
 // Sectors and rails of the sea zones, sector assignment and patrols.
-#include "opponent/Sectors.h"
-
 #include <gtest/gtest.h>
 
+#include "opponent/Sectors.h"
 #include "setup/SetupTestSupport.h"
 #include "world/Units.h"
 
@@ -41,9 +40,7 @@ Group& make_group(GameState& s, const std::vector<int>& types, int z, int x = 5,
 }
 
 TEST(BuildZoneSectors, CutsStraightAndDiagonalSectors) {
-  const struct {
-    int size, port, count;
-  } cases[] = {{6, 0, 8}, {6, 2, 2}, {12, 0, 10}, {18, 1, 6}, {5, 0, 6}};
+  const struct { int size, port, count; } cases[] = {{6, 0, 8}, {6, 2, 2}, {12, 0, 10}, {18, 1, 6}, {5, 0, 6}};
   for (const auto& c : cases) {
     auto g = one_zone_game(c.size, c.port);
     BuildZoneSectors(g->s);
@@ -77,9 +74,7 @@ TEST(BuildZoneSectors, PlacesTheRailsOfStraightSectors) {
 
 TEST(BuildZoneSectors, ClassifiesRailsByTheirSeaSpan) {
   // A 20-square rail along row 3; land from the given column on.
-  const struct {
-    int land_from, tip_sh;
-  } cases[] = {{0, 3}, {18, 3}, {17, 2}, {12, 2}, {11, 1}, {3, 1}};
+  const struct { int land_from, tip_sh; } cases[] = {{0, 3}, {18, 3}, {17, 2}, {12, 2}, {11, 1}, {3, 1}};
   for (const auto& c : cases) {
     auto g = one_zone_game(20, 1);
     if (c.land_from) {
@@ -135,8 +130,7 @@ TEST(AssignGroupSector, GivesRailsByMemberWeight) {
     std::vector<int> types;
     std::vector<int> rails;
   } cases[] = {
-      {{43}, {1}},         {{43, 43}, {1, 2}},     {{56, 43}, {1, 3}},
-      {{43, 43, 43}, {1, 2, 3}}, {{43, 90, 90}, {1, 0, 0}},
+      {{43}, {1}}, {{43, 43}, {1, 2}}, {{56, 43}, {1, 3}}, {{43, 43, 43}, {1, 2, 3}}, {{43, 90, 90}, {1, 0, 0}},
   };
   for (const auto& c : cases) {
     auto g = one_zone_game(18);
@@ -196,8 +190,8 @@ TEST(CheckRailReached, UsesTheSectorKind) {
     int sector;  // 1 'H', 3 'V', 5 'K' in a zone of size 12
     int x, y, goal_x, goal_y, state;
   } cases[] = {
-      {1, 4, 6, 14, 5, 2}, {1, 4, 7, 14, 5, 1}, {3, 5, 8, 6, 14, 2}, {3, 8, 8, 6, 14, 1},
-      {5, 12, 12, 14, 14, 2}, {5, 11, 12, 14, 14, 1},
+      {1, 4, 6, 14, 5, 2}, {1, 4, 7, 14, 5, 1},    {3, 5, 8, 6, 14, 2},
+      {3, 8, 8, 6, 14, 1}, {5, 12, 12, 14, 14, 2}, {5, 11, 12, 14, 14, 1},
   };
   for (const auto& c : cases) {
     auto g = one_zone_game(12);

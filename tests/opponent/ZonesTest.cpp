@@ -1,10 +1,9 @@
 // Home zones, zone changes of groups, transit and arrival.
-#include "opponent/Zones.h"
-
 #include <gtest/gtest.h>
 
 #include "opponent/Groups.h"
 #include "opponent/Sectors.h"
+#include "opponent/Zones.h"
 #include "setup/SetupTestSupport.h"
 #include "world/Units.h"
 

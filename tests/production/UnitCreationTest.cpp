@@ -1,8 +1,7 @@
 // Creating units: records from types, home-zone squares, the grid writes.
-#include "production/UnitCreation.h"
-
 #include <gtest/gtest.h>
 
+#include "production/UnitCreation.h"
 #include "setup/SetupTestSupport.h"
 #include "world/Units.h"
 
@@ -39,8 +38,7 @@ TEST(CreateUnit, FillsTheRecordFromTheType) {
   const struct {
     int id, type, group, vid;
     bool on_map;
-  } cases[] = {
-      {60001, 43, 2, 1, true}, {60201, 56, 5, 0, true}, {60002, 80, 1, 1, false}, {60202, 13, 0, 0, true}};
+  } cases[] = {{60001, 43, 2, 1, true}, {60201, 56, 5, 0, true}, {60002, 80, 1, 1, false}, {60202, 13, 0, 0, true}};
   for (const auto& c : cases) {
     EXPECT_TRUE(CreateUnit(*g, c.id, c.type, c.group)) << c.id;
     const UnitRecord& u = unit(g->s, c.id);

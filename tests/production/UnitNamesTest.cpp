@@ -1,11 +1,10 @@
 // Name sections, the name-file reader and the naming rule.
-#include "production/UnitNames.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "production/UnitCreation.h"
+#include "production/UnitNames.h"
 #include "setup/SetupTestSupport.h"
 #include "world/Units.h"
 

@@ -1,8 +1,7 @@
 // Fleets from deployment records, and the campaign's aircraft upgrade.
-#include "setup/CreateFleet.h"
-
 #include <gtest/gtest.h>
 
+#include "setup/CreateFleet.h"
 #include "setup/SetupTestSupport.h"
 #include "world/Units.h"
 
@@ -33,7 +32,7 @@ TEST(CreateFleet, UpgradesTheComputersAircraftInCampaigns) {
       {3, 60, 0, 0, {{80, 2, 2, 1}}, {80, 80, 2}},
       {3, 90, 0, 0, {{80, 1, 0, 0}, {80, 1, 0, 0}, {80, 1, 0, 0}}, {83, 83, 80}},
       {3, 95, 0, 0, {{83, 1, 0, 0}, {83, 1, 0, 0}}, {86, 83}},  // 95 - 10 = 85: 83 is not in that set
-      {3, 75, 3, 83, {{80, 1, 0, 0}}, {80}},  // never the player's elimination goal
+      {3, 75, 3, 83, {{80, 1, 0, 0}}, {80}},                    // never the player's elimination goal
       {3, 75, 3, 86, {{80, 1, 0, 0}}, {83}},
       {3, 6000, 0, 0, {{80, 1, 0, 0}}, {80}},
       {2, 75, 0, 0, {{80, 1, 0, 0}}, {80}},
@@ -74,9 +73,7 @@ TEST(CreateFleet, GivesIdsAndGroupsInOrder) {
 }
 
 TEST(CreateFleet, StopsAtTheSlotsOfEachSide) {
-  const struct {
-    int side, count, slots;
-  } cases[] = {{1, 120, 89}, {2, 120, 100}, {1, 89, 89}};
+  const struct { int side, count, slots; } cases[] = {{1, 120, 89}, {2, 120, 100}, {1, 89, 89}};
   for (const auto& c : cases) {
     auto g = data_game();
     SetupResult result;

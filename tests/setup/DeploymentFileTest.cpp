@@ -1,7 +1,7 @@
 // Looking up records of the deployment file.
-#include "setup/DeploymentFile.h"
-
 #include <gtest/gtest.h>
+
+#include "setup/DeploymentFile.h"
 
 namespace thalvane {
 namespace {
@@ -17,8 +17,8 @@ std::string numbers(const std::vector<DeploymentGroup>& groups, const char* betw
 }
 
 TEST(DeploymentFile, FindsTheRecordOfAKey) {
-  const std::string text = "83 PRINCE OF WALES - side 1\n" + numbers({{53, 1, 40, 2}, {43, 3, 0, 0}}) +
-                           "84 side 2\n" + numbers({{66, 1, 56, 1}});
+  const std::string text = "83 PRINCE OF WALES - side 1\n" + numbers({{53, 1, 40, 2}, {43, 3, 0, 0}}) + "84 side 2\n" +
+                           numbers({{66, 1, 56, 1}});
   const struct {
     int key;
     DeploymentGroup first;

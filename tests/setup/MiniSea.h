@@ -33,16 +33,16 @@ inline std::vector<std::string> mini_sea_picture() {
   return rows;
 }
 
-inline std::string mini_sea_map() {
-  return map_file_text(mini_sea_picture(), {
-                                               "1 0 2 2 0 0 0 0 0 1 0",
-                                               "2 4 28 2 0 0 0 0 0 2 0",
-                                               "3 0 2 23 0 0 0 0 0 3 0",
-                                               "4 4 28 23 0 0 0 0 0 4 0",
-                                               "5 12 12 2 6 0 0 0 0 1 0",
-                                               "6 12 12 15 5 7 0 0 0 1 0",
-                                               "7 6 26 12 6 0 0 0 0 1 2",
-                                           });
+inline std::string mini_sea_map(const std::vector<std::string>& picture = mini_sea_picture()) {
+  return map_file_text(picture, {
+                                    "1 0 2 2 0 0 0 0 0 1 0",
+                                    "2 4 28 2 0 0 0 0 0 2 0",
+                                    "3 0 2 23 0 0 0 0 0 3 0",
+                                    "4 4 28 23 0 0 0 0 0 4 0",
+                                    "5 12 12 2 6 0 0 0 0 1 0",
+                                    "6 12 12 15 5 7 0 0 0 1 0",
+                                    "7 6 26 12 6 0 0 0 0 1 2",
+                                });
 }
 
 // The mission: USA against Germany, destroy all, garrisons, port guns 150

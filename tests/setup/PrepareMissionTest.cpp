@@ -1,10 +1,10 @@
 // Mission setup on a small sea, step by step and as a whole.
-#include "setup/PrepareMission.h"
-
 #include <gtest/gtest.h>
 
 #include "setup/ChooseGame.h"
 #include "setup/MiniSea.h"
+#include "setup/NewGame.h"
+#include "setup/PrepareMission.h"
 #include "setup/SetupInvariants.h"
 #include "world/Resets.h"
 #include "world/ScenarioFile.h"
@@ -18,16 +18,11 @@ class MiniSeaSetup : public ::testing::Test {
  protected:
   void SetUp() override { write_mini_sea(tree); }
   // The game list's choice of record n, then the briefing's steps.
-  SetupResult build(int n, std::uint32_t seed = 7, int difficulty = CAPTAIN) {
+  SetupResult build(int n, std::uint32_t seed = 7, int carried_points = 0) {
     g = tree.game();
     g->clock = std::make_unique<platform::VirtualClock>(seed);
     g->rng.set_seed(seed);
-    full_reset(g->s);
-    economy_reset(g->s);
-    g->s.difficulty = static_cast<std::uint8_t>(difficulty);
-    const auto catalogue = read_scenario_file(g->base);
-    EXPECT_TRUE(choose_game(*g, catalogue.records, n).ok);
-    return build_mission(*g, [this](int row) { texture_rows.push_back(row); });
+    return new_game(*g, {n, CAPTAIN, carried_points}, [this](int row) { texture_rows.push_back(row); });
   }
   TempTree tree;
   std::unique_ptr<Game> g;
@@ -82,8 +77,7 @@ TEST_F(MiniSeaSetup, DeploysGroupsInZonesAndGarrisonsThePort) {
       EXPECT_LE(std::abs(u.Y - centre.row), 4) << id;
     }
   }
-  EXPECT_NE(s.groups[1].ZONA_GRUPE == s.groups[3].ZONA_GRUPE && s.groups[3].ZONA_GRUPE == s.groups[5].ZONA_GRUPE,
-            true)
+  EXPECT_NE(s.groups[1].ZONA_GRUPE == s.groups[3].ZONA_GRUPE && s.groups[3].ZONA_GRUPE == s.groups[5].ZONA_GRUPE, true)
       << "the quota spreads three groups over two zones";
   // Group 2 (a cruiser and a destroyer) is the only one left to hold port 2.
   const Group& garrison = s.groups[2];
@@ -108,15 +102,14 @@ TEST_F(MiniSeaSetup, BasesAircraftAtTheirSidesPorts) {
 }
 
 TEST_F(MiniSeaSetup, TheCampaignTakesItsMissionAndUpgradesAircraft) {
-  g = tree.game();
-  g->s.campaign.carried_points = 75;
-  const SetupResult result = build(2);
+  const SetupResult result = build(2, 7, 75);
   ASSERT_TRUE(result.ok) << result.message;
   EXPECT_EQ(g->s.TIP_IGRE, GAME_CAMPAIGN);
   EXPECT_EQ(g->s.BR_SCEN, 1);
   EXPECT_EQ(g->s.BB_MAPE, kMiniSeaMap);
   EXPECT_EQ(g->s.computer_nation, NATION_GERMANY);
-  EXPECT_EQ(g->s.PARE_JA, 120);
+  EXPECT_EQ(g->s.PARE_JA, 120 + 75) << "starting and carried points";
+  EXPECT_EQ(unit(g->s, 60208).TIP, 83) << "the computer's fighters upgraded";
   EXPECT_EQ(g->s.campaign.position, 1);
   EXPECT_EQ(g->s.campaign.name.str(), "MINI CAMPAIGN");
   expect_setup_invariants(g->s, "campaign");
@@ -158,6 +151,30 @@ TEST_F(MiniSeaSetup, StopsWithoutItsDataFiles) {
     EXPECT_FALSE(result.ok) << c.file;
     EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
   }
+}
+
+TEST_F(MiniSeaSetup, UnitsWithoutASquareLeavePlayButThePlayersAircraftWait) {
+  std::vector<std::string> picture = mini_sea_picture();
+  for (auto& row : picture) row = std::string(row.size(), '.');
+  picture[14][3] = 'P', picture[14][28] = 'C';  // the ports without land around them
+  tree.write("BAZE/ZEM/F900_OST.TXT", mini_sea_map(picture));
+  const SetupResult result = build(1);
+  ASSERT_TRUE(result.ok);
+  const auto count = [&](const char* part) {
+    return std::count_if(result.issues.begin(), result.issues.end(),
+                         [&](const SetupIssue& i) { return i.what.find(part) != std::string::npos; });
+  };
+  EXPECT_EQ(count("found no port"), 3);
+  EXPECT_EQ(count("is left out"), 1);
+  EXPECT_GE(count("no free land square"), 1);
+  EXPECT_EQ(static_cast<std::size_t>(count("")), result.issues.size()) << "nothing else";
+  const UnitRecord& waiting = unit(g->s, 60004);
+  EXPECT_EQ(waiting.exists, 1) << "the player's aircraft waits in reserve";
+  EXPECT_EQ(waiting.X, 0);
+  EXPECT_EQ(unit(g->s, 60208).exists, 0) << "the computer's is taken out of play";
+  EXPECT_EQ(g->s.groups[4].BrBRODOVA_U_GR, 0);
+  EXPECT_EQ(g->s.Br_PC_BROD, 11) << "no gun found land";
+  expect_setup_invariants(g->s, "no land");
 }
 
 TEST_F(MiniSeaSetup, SidesWithoutARecordGetNoUnits) {

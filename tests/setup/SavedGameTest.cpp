@@ -1,7 +1,5 @@
 // Saving and loading games: round trips, refused files that change nothing,
 // the proposed name, and saves that survive being killed.
-#include "setup/SavedGame.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +13,7 @@
 #include "platform/core/AtomicFile.h"
 #include "setup/ChooseGame.h"
 #include "setup/MiniSea.h"
+#include "setup/SavedGame.h"
 #include "setup/SavedGameFormat.h"
 #include "setup/SetupInvariants.h"
 #include "world/Resets.h"
@@ -24,7 +23,9 @@ namespace {
 
 using namespace testing;
 
-std::vector<std::uint8_t> bytes_of(const GameState& s, int turn = 0) { return encode_saved_game(snapshot_game(s, turn)); }
+std::vector<std::uint8_t> bytes_of(const GameState& s, int turn = 0) {
+  return encode_saved_game(snapshot_game(s, turn));
+}
 
 std::vector<std::uint8_t> read_file(const std::filesystem::path& file) {
   std::vector<std::uint8_t> bytes;

@@ -61,7 +61,8 @@ inline std::string map_file_text(const std::vector<std::string>& rows, const std
     for (std::size_t x = 0; x < rows[y].size(); ++x) {
       const char c = rows[y][x];
       const int kind = c == '#' ? 9 : static_cast<int>(kinds.find(c));
-      if (kind > 0) text += "1 " + std::to_string(kind) + " " + std::to_string(x + 1) + " " + std::to_string(y + 1) + "\n";
+      if (kind > 0)
+        text += "1 " + std::to_string(kind) + " " + std::to_string(x + 1) + " " + std::to_string(y + 1) + "\n";
     }
   }
   text += "0 0 0 0\n7\n8\n9\n";

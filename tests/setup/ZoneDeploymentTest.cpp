@@ -1,10 +1,9 @@
 // Zone deployment and port garrisons of the computer's groups.
-#include "setup/ZoneDeployment.h"
-
 #include <gtest/gtest.h>
 
 #include "production/UnitCreation.h"
 #include "setup/SetupTestSupport.h"
+#include "setup/ZoneDeployment.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"
 
@@ -114,7 +113,7 @@ TEST(ZoneDeployment, LeavesOtherGroupsAtHome) {
   add_group(*g, {80, 43});  // led by an aircraft
   add_group(*g, {63});      // outside the classes
   Group& gone = add_group(*g, {43});
-  gone.ZONA_GRUPE = 6;      // already in a sea zone
+  gone.ZONA_GRUPE = 6;  // already in a sea zone
   SetupResult result;
   deploy_groups_in_zones(*g, result);
   EXPECT_EQ(g->s.groups[1].ZONA_GRUPE, 2);
@@ -162,8 +161,8 @@ TEST(PortGarrisons, SendAGroupWithThreeShipsToFixedSquares) {
   auto g = zone_game(3);
   g->s.scenario.garrison_flag = 1;
   add_harbour_port(g->s, 2);
-  add_group(*g, {3, 43});    // carries a transport
-  add_group(*g, {13, 43});   // led by a submarine
+  add_group(*g, {3, 43});   // carries a transport
+  add_group(*g, {13, 43});  // led by a submarine
   add_group(*g, {43, 43, 20, 43});
   SetupResult result;
   place_port_garrisons(*g, result);
