@@ -1,7 +1,8 @@
 // The explosion frames, 42 x 42 on white (transparent), drawn over a unit:
 // row 0 a hit, a fireball that grows and turns to smoke; row 1 a sinking,
-// the hull tipping bow-up and going under with spray until only foam is
-// left; row 2 a shell splash rising and falling, for a shot into open water.
+// the hull tipping bow-up and going under into churned water with spray
+// until only foam is left; row 2 a shell splash rising and falling, for a
+// shot into open water.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -33,11 +34,16 @@ void fireball(Bitmap& t, Vec c, const Blast& b, int seed) {
     }
 }
 
-void sea_below(Bitmap& t, double level) {
-  for (int y = std::max(0, int(level)); y < 42; ++y)
-    for (int x = 0; x < 42; ++x) put(t, x, y, shade(sea::kOpen, int((tiled_noise(x, y, 42, 7, 31) - 0.5) * 20)));
-  for (int x = 0; x < 42; ++x)
-    if (level >= 0 && level < 42 && tiled_noise(x, 0, 42, 3, 32) > 0.35) put(t, x, int(level), sea::kFoam);
+// Churned water over the square where the ship goes down: sea colour
+// streaked with foam, with a ragged edge.
+void churn(Bitmap& t, Vec c, double radius, int seed) {
+  for (int y = 0; y < 42; ++y)
+    for (int x = 0; x < 42; ++x) {
+      const double d = ragged_distance(x, y, c, radius, radius * 0.8, seed);
+      if (d >= 1) continue;
+      const double n = tiled_noise(x, y, 42, 3, seed + 1);
+      put(t, x, y, n > 0.68 || d > 0.9 ? sea::kFoam : mix(sea::kOpen, sea::kFoam, 0.15 + 0.2 * n));
+    }
 }
 
 void spray(Bitmap& t, Vec base, double height, double width, int seed) {
@@ -58,16 +64,17 @@ void hull(Bitmap& t, Vec stern, double length, double angle) {
 }
 
 struct Sinking {
-  double angle, drop, level;  // level: the water line's y (42 = no water drawn)
+  double angle, drop;  // the hull's tilt and how far it has gone down
+  double churn;        // the radius of the churned water, 0 for none
 };
-constexpr Sinking kSinkings[] = {{0.2, 0, 42}, {0.45, 4, 26}, {0.8, 8, 16}, {0, 0, 0}};
+constexpr Sinking kSinkings[] = {{0.2, 0, 0}, {0.5, 3, 12}, {0.9, 6, 16}, {0, 0, 19}};
 
 void sinking(Bitmap& t, int f) {
   const Sinking s = kSinkings[f];
-  if (f < 3) hull(t, {6, 28 + s.drop}, 32, s.angle);
+  if (f < 3) hull(t, {8, 30 + s.drop}, 30, s.angle);
+  if (s.churn > 0) churn(t, {f == 3 ? 21.0 : 14.0, f == 3 ? 21.0 : 30.0}, s.churn, 40 + f);
   if (f == 0) fireball(t, {18, 22}, {7, 0.3}, 40);
-  sea_below(t, s.level);
-  if (f > 0 && f < 3) spray(t, {20, s.level + 1}, 10, 14, 41 + f);
+  if (f == 1 || f == 2) spray(t, {16, 30}, 8 + 4 * f, 10, 44 + f);
   if (f == 3)
     for (int r = 4; r <= 16; r += 6)
       for (int a = 0; a < 48; ++a)

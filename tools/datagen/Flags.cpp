@@ -1,5 +1,6 @@
 // The four naval ensigns of the period, as colour functions over the flag
-// (u across from the hoist, v down, both 0..1) sampled 4 x 4 per pixel:
+// (u across from the hoist, v down, both 0..1) sampled 4 x 4 per pixel
+// (2 x 2 for the small ones, to keep their few pixels crisp):
 // the United States' stars and stripes, Germany's war ensign drawn with no
 // emblem but its plain cross (black-white-red bands in the canton), the
 // British White Ensign and Japan's rising sun ensign. Large flags at 52 x 33,
@@ -28,16 +29,13 @@ Color usa(double u, double v) {
   return int(v * 13) % 2 == 0 ? kRed : kWhite;
 }
 
-// A white field with an off-centre black cross edged white and black; the
-// upper hoist quarter holds black, white and red bands.
+// A white field with an off-centre plain black cross; the upper hoist
+// quarter holds black, white and red bands.
 Color germany(double u, double v) {
-  const double cu = 0.36, cv = 0.5;
-  const double du = std::abs(u - cu) * 1.6, dv = std::abs(v - cv);
-  const double arm = std::min(du, dv);
-  if (arm < 0.07) return kBlack;
-  if (arm < 0.10) return kWhite;
-  if (arm < 0.12) return kBlack;
-  if (u < cu - 0.075 && v < cv - 0.12) return v < 0.126 ? kBlack : v < 0.252 ? kWhite : kRed;
+  const double cu = 0.36, cv = 0.5, arm = 0.09;
+  if (std::abs(u - cu) * 1.6 < arm || std::abs(v - cv) < arm) return kBlack;
+  const double canton_bottom = cv - arm;
+  if (u < cu - arm / 1.6 && v < canton_bottom) return v < canton_bottom / 3 ? kBlack : v < canton_bottom * 2 / 3 ? kWhite : kRed;
   return kWhite;
 }
 
@@ -72,26 +70,26 @@ Color japan(double u, double v) {
 using FlagColour = Color (*)(double, double);
 constexpr FlagColour kNations[] = {usa, germany, britain, japan};
 
-void draw_flag(Bitmap& tile, FlagColour colour) {
-  const int w = tile.width(), h = tile.height();
+// samples: samples per side of a pixel.
+void draw_flag(Bitmap& tile, FlagColour colour, int samples) {
+  const int w = tile.width(), h = tile.height(), n = samples * samples;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       int r = 0, g = 0, b = 0;
-      for (int s = 0; s < 16; ++s) {
-        const Color c = colour((x + (s % 4 + 0.5) / 4) / w, (y + (s / 4 + 0.5) / 4) / h);
+      for (int s = 0; s < n; ++s) {
+        const Color c = colour((x + (s % samples + 0.5) / samples) / w, (y + (s / samples + 0.5) / samples) / h);
         r += c.r, g += c.g, b += c.b;
       }
       const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-      put(tile, x, y, edge ? kEdge : Color{std::uint8_t(r / 16), std::uint8_t(g / 16), std::uint8_t(b / 16)});
+      put(tile, x, y, edge ? kEdge : Color{std::uint8_t(r / n), std::uint8_t(g / n), std::uint8_t(b / n)});
     }
 }
 
 }  // namespace
 
 void generate_flags(const DataTree& tree) {
-  const auto draw = [](Bitmap& tile, int k) { draw_flag(tile, kNations[k]); };
-  write_bmp(tree, "BMP/ZASTAVE.BMP", grid_sheet(4, 1, 52, 33, draw));
-  write_bmp(tree, "BMP/MR_MZAS.BMP", grid_sheet(4, 1, 17, 12, draw));
+  write_bmp(tree, "BMP/ZASTAVE.BMP", grid_sheet(4, 1, 52, 33, [](Bitmap& tile, int k) { draw_flag(tile, kNations[k], 4); }));
+  write_bmp(tree, "BMP/MR_MZAS.BMP", grid_sheet(4, 1, 17, 12, [](Bitmap& tile, int k) { draw_flag(tile, kNations[k], 2); }));
 }
 
 }  // namespace thalvane::datagen

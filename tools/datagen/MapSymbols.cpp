@@ -2,6 +2,7 @@
 // side's colour: navy for side 1, red for side 2), the dotted sector lines,
 // and five faint ghost outlines that stand where an enemy was last seen, one
 // per class group, leaving room for the type label at (15, 26).
+#include <utility>
 #include <vector>
 
 #include "datagen/IconSheets.h"
@@ -30,14 +31,21 @@ void shed(Bitmap& t, int x, int y, int w, int h, Color side) {
   fill_rect(t, x, y + h, w, 2, kStoneDark);
 }
 
+// A crane standing at (x, y) with its jib reaching left over the water.
 void crane(Bitmap& t, int x, int y) {
-  fill_rect(t, x, y, 2, 12, kCrane);
-  line(t, {x + 1.0, y + 1.0}, {x + 12.0, y + 4.0}, 1.5, kCrane);
-  line(t, {x + 12.0, y + 4.0}, {x + 12.0, y + 10.0}, 1, kCrane);
-  fill_rect(t, x - 2, y + 11, 6, 2, kCrane);
+  fill_rect(t, x - 2, y - 2, 5, 5, kCrane);
+  line(t, {x + 0.5, y + 0.5}, {x - 13.0, y + 6.0}, 1.6, kCrane);
+  line(t, {x - 13.0, y + 6.0}, {x - 13.0, y + 12.0}, 1, kCrane);
+  fill_rect(t, x - 14, y + 12, 3, 2, kCrane);
 }
 
-void anchor(Bitmap& t, int cx, int cy, Color side) {
+// A small freighter moored in the basin.
+void moored_ship(Bitmap& t, int x, int y) {
+  fill_polygon(t, {{x + 0.0, y + 0.0}, {x + 14.0, y + 0.0}, {x + 18.0, y + 2.5}, {x + 14.0, y + 5.0}, {x + 0.0, y + 5.0}}, {70, 70, 76});
+  fill_rect(t, x + 3, y + 1, 5, 3, {190, 184, 160});
+}
+
+void anchor_shape(Bitmap& t, int cx, int cy, Color side) {
   fill_ellipse(t, {cx + 0.5, cy - 8.0}, 2.5, 2.5, side);
   fill_ellipse(t, {cx + 0.5, cy - 8.0}, 1, 1, kQuay);
   fill_rect(t, cx - 1, cy - 6, 3, 14, side);
@@ -54,8 +62,15 @@ void major_port(Bitmap& t, Color side) {
   wall(t, 0, 10, 6, 30);
   wall(t, 36, 10, 6, 22);
   wall(t, 14, 36, 28, 5);
-  crane(t, 18, 8);
-  fill_rect(t, 33, 14, 3, 8, side);  // the harbour flag
+  crane(t, 38, 16);
+  moored_ship(t, 9, 27);
+  fill_rect(t, 2, 12, 3, 5, side);  // the harbour flag
+}
+
+// The anchor with a light rim, so that navy stands out on the sea.
+void anchor(Bitmap& t, int cx, int cy, Color side) {
+  for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) anchor_shape(t, cx + dx, cy + dy, kQuay);
+  anchor_shape(t, cx, cy, side);
 }
 
 // One jetty off a small quay, and the anchor sign.

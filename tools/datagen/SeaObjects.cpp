@@ -85,10 +85,10 @@ void reef(Bitmap& t, const Style& s, double rx, double ry, int seed, bool ring) 
   });
 }
 
-void rocks(Bitmap& t, const Style& s, int count, int seed, double spread) {
+void rocks(Bitmap& t, const Style& s, int count, int seed, double spread, double size) {
   for (int k = 0; k < count; ++k) {
     const Vec c{21 + (hash01(k, 1, seed) - 0.5) * spread, 21 + (hash01(k, 2, seed) - 0.5) * spread};
-    const double r = 3 + 4 * hash01(k, 3, seed);
+    const double r = (3 + 4 * hash01(k, 3, seed)) * size;
     foam_ring(t, c, r, r * 0.8, seed + k);
     blob(t, c, r, r * 0.8, seed + k, [&](double, int x, int y) { return shade(s.rock, int(light(x, y, c, r) * 60)); });
   }

@@ -27,7 +27,7 @@ void islet(Bitmap& t, const Style& s, const IsletShape& shape);
 // An islet bitten by a round bay on its east side.
 void crescent_islet(Bitmap& t, const Style& s);
 void reef(Bitmap& t, const Style& s, double rx, double ry, int seed, bool ring = false);
-void rocks(Bitmap& t, const Style& s, int count, int seed, double spread);
+void rocks(Bitmap& t, const Style& s, int count, int seed, double spread, double size = 1);
 void wreck(Bitmap& t);
 void mine_field(Bitmap& t);
 void lighthouse(Bitmap& t, const Style& s);

@@ -38,7 +38,7 @@ const Draw kTextures[sea_textures::kTextures] = {
     islet_of(4, 4, 1), islet_of(7, 6, 2), islet_of(11, 9, 3), islet_of(16, 14, 4),
     [](Bitmap& t, const Style& s) { reef(t, s, 10, 7, 5); },
     [](Bitmap& t, const Style& s) { reef(t, s, 18, 12, 6); },
-    [](Bitmap& t, const Style& s) { rocks(t, s, 1, 7, 0); },
+    [](Bitmap& t, const Style& s) { rocks(t, s, 1, 7, 0, 2.2); },
     [](Bitmap& t, const Style& s) { rocks(t, s, 4, 8, 22); },
     [](Bitmap& t, const Style&) { wreck(t); },
     [](Bitmap& t, const Style&) { mine_field(t); },
@@ -62,7 +62,7 @@ const Draw kTextures[sea_textures::kTextures] = {
       islet(t, s, {16, 15, {21, 21}, 25});
       rocks(t, s, 1, 26, 0);
     },
-    [](Bitmap& t, const Style& s) { rocks(t, s, 2, 27, 6); },
+    [](Bitmap& t, const Style& s) { rocks(t, s, 2, 27, 6, 1.6); },
     [](Bitmap& t, const Style& s) { rocks(t, s, 6, 28, 30); },
     [](Bitmap& t, const Style& s) { reef(t, s, 16, 16, 29, true); },
     [](Bitmap& t, const Style& s) { reef(t, s, 14, 14, 30); },

@@ -116,7 +116,7 @@ void plane(const View& v, const Profile& p) {
   fill_polygon(v.b, {at(tail, mid - 1), at(tail + len * 0.3, mid - 2.5), at(nose - 3, mid - 2.5), at(nose, mid),
                      at(nose - 3, mid + 2.5), at(tail + len * 0.3, mid + 2), at(tail, mid + 0.5)}, kPlaneBelly);
   fill_polygon(v.b, {at(tail, mid - 1), at(tail + len * 0.3, mid - 2.5), at(nose - 3, mid - 2.5), at(nose, mid - 0.5), at(tail, mid)}, kPlaneTop);
-  fill_polygon(v.b, {at(tail, mid - 1), at(tail + 2, mid - 7 - len / 20), at(tail + 7, mid - 7 - len / 20), at(tail + 10, mid - 1.5)}, kPlaneTop);
+  fill_polygon(v.b, {at(tail, mid - 1), at(tail + 2, mid - 4 - len / 25), at(tail + 6, mid - 4 - len / 25), at(tail + 10, mid - 1.5)}, kPlaneTop);
   line(v.b, at(tail - 1, mid), at(tail + 9, mid), 1.2, kCap);                 // tail plane
   fill_ellipse(v.b, at(tail + len * 0.58, mid + 0.5), len * 0.17, 1.1, kCap);  // wing, edge on
   fill_ellipse(v.b, at(nose - len * (p.engines ? 0.45 : 0.3), mid - 2.8), 3, 1.4, kGlass);
@@ -132,9 +132,9 @@ void coastal_gun(const View& v, const Profile& p) {
   fill_rect(v.b, 0, 24, v.b.width(), v.b.height() - 24, kGround);
   for (int x = 0; x < v.b.width(); ++x)
     if (hash01(x, 0, 71) > 0.6) put(v.b, x, 23, shade(kGround, -20));
-  box(v, p.stern, p.bow - p.stern, 8, p.freeboard, kConcrete);
-  box(v, p.stern, p.bow - p.stern, 8 + p.freeboard - 1, 1, shade(kConcrete, 30));
-  upper_works(v, p, shade(kConcrete, -20), 8 + p.freeboard);
+  box(v, p.stern, p.bow - p.stern, 4, p.freeboard, kConcrete);
+  box(v, p.stern, p.bow - p.stern, 4 + p.freeboard - 1, 1, shade(kConcrete, 30));
+  upper_works(v, p, shade(kConcrete, -20), 4 + p.freeboard);
 }
 
 void draw_profile(const View& v, const Profile& p) {
@@ -176,9 +176,9 @@ const Profile kProfiles[] = {
     /* 21 TH XH */ {K::merchant, 10, 108, 7, {{56, 16, 5}}, {{63, 5, 10}}, {}, 2, {{28, 0, 14}, {90, 0, 14}}},
     /* 22 TR XS */ {K::merchant, 18, 102, 6, {{58, 13, 5}}, {{63, 4, 9}}, {}, 2, {{34, 0, 12}, {86, 0, 12}}},
     /* 23 TL XL */ {K::merchant, 28, 94, 5, {{34, 12, 5}}, {{38, 4, 8}}, {}, 2, {{70, 0, 10}}},
-    /* 24 PH */ {K::coastal_gun, 30, 90, 9, {{46, 28, 4}}, {}, {60}, 4.5, {}},
-    /* 25 PA */ {K::coastal_gun, 36, 84, 7, {{48, 20, 4}}, {}, {60}, 3.5, {}},
-    /* 26 PL */ {K::coastal_gun, 42, 78, 5, {}, {}, {60}, 2.5, {}},
+    /* 24 PH */ {K::coastal_gun, 30, 90, 8, {{46, 28, 4}}, {}, {64}, 4.5, {}},
+    /* 25 PA */ {K::coastal_gun, 36, 84, 7, {{48, 20, 3}}, {}, {64}, 3.5, {}},
+    /* 26 PL */ {K::coastal_gun, 42, 78, 4, {}, {}, {64}, 2.5, {}},
     /* 27 AE AA */ {K::carrier, 20, 98, 5, {{82, 5, 3}}, {{83, 2, 5}}, {}, 2, {{84, 0, 8}}},
     /* 28 CE CA */ {K::warship, 16, 102, 4.5, {{52, 20, 5}, {58, 8, 9}}, {{50, 5, 8}, {62, 5, 8}}, {30, 80}, 2.5, {{68, 0, 14}}},
     /* 29 BH */ {K::plane, 16, 104, 0, {}, {}, {}, 0, {}, 2},
@@ -216,7 +216,7 @@ Bitmap small_ship_strip() {
   Bitmap b(200, 39);
   sky_and_sea(b, 32);
   draw_profile(View{b, -16, 33}, kProfiles[10]);
-  draw_profile(View{b, 78, 33}, kProfiles[19]);
+  draw_profile(View{b, 82, 33}, kProfiles[19]);
   return b;
 }
 
