@@ -192,53 +192,88 @@ void flotsam(Bitmap& t) {
   fill_rect(t, 18, 22, 6, 4, {170, 150, 110});  // a crate
 }
 
-void feature(Bitmap& t, const Style& s, Feature f, double scale) {
-  const Color ice{236, 244, 250}, ice_shadow{170, 196, 214};
-  switch (f) {
-    case Feature::ice_floes:
-      for (int k = 0; k < 4; ++k) {
-        const Vec c{10 + 22 * hash01(k, 1, 3), 10 + 22 * hash01(k, 2, 3)};
-        blob(t, c, 7 * scale, 5 * scale, 30 + k, [&](double d, int, int) { return d > 0.8 ? ice_shadow : ice; });
-      }
-      return;
-    case Feature::icebergs:
-      blob(t, {21, 21}, 12 * scale, 10 * scale, 34, [&](double d, int x, int y) { return mix(ice, ice_shadow, std::clamp(0.5 - light(x, y, {21, 21}, 12) + d * 0.3, 0.0, 1.0)); });
-      return foam_ring(t, {21, 21}, 12 * scale, 10 * scale, 34);
-    case Feature::weed:
-      blob(t, {21, 21}, 16 * scale, 10 * scale, 35, [](double, int x, int y) { return tiled_noise(x, y, 42, 2, 36) > 0.5 ? Color{150, 128, 40} : Color{112, 100, 36}; });
-      return;
-    case Feature::volcano:
-      islet(t, {s.sand, s.growth, {70, 64, 62}, 0.2, {}}, {15 * scale, 14 * scale, {21, 21}, 37});
-      fill_ellipse(t, {21, 21}, 4 * scale, 4 * scale, {48, 40, 40});
-      return fill_ellipse(t, {21, 21}, 2 * scale, 2 * scale, {200, 70, 20});
-    case Feature::mud_flat:
-      blob(t, {21, 21}, 18 * scale, 12 * scale, 38, [](double, int x, int y) { return tiled_noise(x, y, 42, 6, 39) > 0.6 ? sea::kShallow : Color{130, 118, 96}; });
-      return;
-    case Feature::chalk_stack:
-      foam_ring(t, {21, 21}, 9 * scale, 8 * scale, 40);
-      blob(t, {21, 21}, 9 * scale, 8 * scale, 40, [&](double d, int x, int y) { return d < 0.5 ? s.growth : shade(Color{238, 238, 230}, int(light(x, y, {21, 21}, 9) * 30)); });
-      return;
-    case Feature::palm_atoll:
-      islet(t, s, {16 * scale, 14 * scale, {21, 21}, 41});
-      blob(t, {21, 21}, 10 * scale, 8 * scale, 42, [](double, int, int) { return Color{96, 206, 204}; });
-      for (int k = 0; k < 5; ++k) palm(t, {21 + 13 * scale * std::cos(k * 1.3), 21 + 11 * scale * std::sin(k * 1.3)});
-      return;
-    case Feature::coral_lagoon: return reef(t, s, 17 * scale, 15 * scale, 43, true);
-    case Feature::mangrove:
-      for (int k = 0; k < 5; ++k) {
-        const Vec c{9 + 24 * hash01(k, 1, 44), 9 + 24 * hash01(k, 2, 44)};
-        blob(t, c, 7 * scale, 6 * scale, 45 + k, [](double d, int, int) { return d > 0.75 ? Color{70, 60, 40} : Color{30, 84, 40}; });
-      }
-      return;
-    case Feature::limestone_stacks: return rocks(t, {s.sand, s.growth, kPaleStone, 0, {}}, 4, 46, 24 * scale);
-    case Feature::chapel_islet:
-      islet(t, s, {13 * scale, 11 * scale, {21, 21}, 47});
-      fill_rect(t, 18, 17, 7, 6, {244, 244, 240});
-      return fill_rect(t, 20, 15, 3, 2, {40, 80, 170});  // the blue dome
-    case Feature::stilt_village:
-      for (int k = 0; k < 4; ++k) hut(t, 6 + 8 * k, 10 + (k % 2) * 14);
-      return line(t, {8, 20}, {36, 20}, 1, {110, 80, 40});  // the walkway
+namespace {
+
+constexpr Color kIce{236, 244, 250}, kIceShadow{170, 196, 214};
+
+void ice_floes(Bitmap& t, const Style&, double scale) {
+  for (int k = 0; k < 4; ++k) {
+    const Vec c{10 + 22 * hash01(k, 1, 3), 10 + 22 * hash01(k, 2, 3)};
+    blob(t, c, 7 * scale, 5 * scale, 30 + k, [](double d, int, int) { return d > 0.8 ? kIceShadow : kIce; });
   }
 }
+
+void icebergs(Bitmap& t, const Style&, double scale) {
+  const Vec c{21, 21};
+  blob(t, c, 12 * scale, 10 * scale, 34, [&](double d, int x, int y) {
+    return mix(kIce, kIceShadow, std::clamp(0.5 - light(x, y, c, 12) + d * 0.3, 0.0, 1.0));
+  });
+  foam_ring(t, c, 12 * scale, 10 * scale, 34);
+}
+
+void weed(Bitmap& t, const Style&, double scale) {
+  blob(t, {21, 21}, 16 * scale, 10 * scale, 35, [](double, int x, int y) {
+    return tiled_noise(x, y, 42, 2, 36) > 0.5 ? Color{150, 128, 40} : Color{112, 100, 36};
+  });
+}
+
+void volcano(Bitmap& t, const Style& s, double scale) {
+  islet(t, {s.sand, s.growth, {70, 64, 62}, 0.2, {}}, {15 * scale, 14 * scale, {21, 21}, 37});
+  fill_ellipse(t, {21, 21}, 4 * scale, 4 * scale, {48, 40, 40});
+  fill_ellipse(t, {21, 21}, 2 * scale, 2 * scale, {200, 70, 20});  // the glow in the crater
+}
+
+void mud_flat(Bitmap& t, const Style&, double scale) {
+  blob(t, {21, 21}, 18 * scale, 12 * scale, 38, [](double, int x, int y) {
+    return tiled_noise(x, y, 42, 6, 39) > 0.6 ? sea::kShallow : Color{130, 118, 96};
+  });
+}
+
+void chalk_stack(Bitmap& t, const Style& s, double scale) {
+  const Vec c{21, 21};
+  foam_ring(t, c, 9 * scale, 8 * scale, 40);
+  blob(t, c, 9 * scale, 8 * scale, 40, [&](double d, int x, int y) {
+    return d < 0.5 ? s.growth : shade(Color{238, 238, 230}, int(light(x, y, c, 9) * 30));
+  });
+}
+
+void palm_atoll(Bitmap& t, const Style& s, double scale) {
+  islet(t, s, {16 * scale, 14 * scale, {21, 21}, 41});
+  blob(t, {21, 21}, 10 * scale, 8 * scale, 42, [](double, int, int) { return Color{96, 206, 204}; });  // the lagoon
+  for (int k = 0; k < 5; ++k) palm(t, {21 + 13 * scale * std::cos(k * 1.3), 21 + 11 * scale * std::sin(k * 1.3)});
+}
+
+void coral_lagoon(Bitmap& t, const Style& s, double scale) { reef(t, s, 17 * scale, 15 * scale, 43, true); }
+
+void mangrove(Bitmap& t, const Style&, double scale) {
+  for (int k = 0; k < 5; ++k) {
+    const Vec c{9 + 24 * hash01(k, 1, 44), 9 + 24 * hash01(k, 2, 44)};
+    blob(t, c, 7 * scale, 6 * scale, 45 + k, [](double d, int, int) { return d > 0.75 ? Color{70, 60, 40} : Color{30, 84, 40}; });
+  }
+}
+
+void limestone_stacks(Bitmap& t, const Style& s, double scale) {
+  rocks(t, {s.sand, s.growth, kPaleStone, 0, {}}, 4, 46, 24 * scale);
+}
+
+void chapel_islet(Bitmap& t, const Style& s, double scale) {
+  islet(t, s, {13 * scale, 11 * scale, {21, 21}, 47});
+  fill_rect(t, 18, 17, 7, 6, {244, 244, 240});
+  fill_rect(t, 20, 15, 3, 2, {40, 80, 170});  // the blue dome
+}
+
+void stilt_village(Bitmap& t, const Style&, double) {
+  for (int k = 0; k < 4; ++k) hut(t, 6 + 8 * k, 10 + (k % 2) * 14);
+  line(t, {8, 20}, {36, 20}, 1, {110, 80, 40});  // the walkway
+}
+
+using FeatureArtist = void (*)(Bitmap&, const Style&, double);
+// In the order of Feature.
+constexpr FeatureArtist kFeatures[] = {ice_floes, icebergs,     weed,         volcano,          mud_flat,     chalk_stack,
+                                       palm_atoll, coral_lagoon, mangrove,    limestone_stacks, chapel_islet, stilt_village};
+
+}  // namespace
+
+void feature(Bitmap& t, const Style& s, Feature f, double scale) { kFeatures[int(f)](t, s, scale); }
 
 }  // namespace thalvane::datagen::sea_objects

@@ -40,6 +40,7 @@ struct Profile {
   double gun = 2;              // turret size: 2 light guns .. 4.5 the heaviest
   std::vector<Part> masts;     // x and height (w unused)
   int engines = 0;             // planes: engine nacelles seen from the side
+  std::vector<Part> floats = {};  // seaplanes: x and depth below the fuselage
 };
 
 // Where a picture is drawn: the bitmap, a horizontal shift and the waterline.
@@ -115,13 +116,15 @@ void plane(const View& v, const Profile& p) {
   const auto at = [&](double x, double y) { return Vec{x + v.dx, y}; };
   fill_polygon(v.b, {at(tail, mid - 1), at(tail + len * 0.3, mid - 2.5), at(nose - 3, mid - 2.5), at(nose, mid),
                      at(nose - 3, mid + 2.5), at(tail + len * 0.3, mid + 2), at(tail, mid + 0.5)}, kPlaneBelly);
-  fill_polygon(v.b, {at(tail, mid - 1), at(tail + len * 0.3, mid - 2.5), at(nose - 3, mid - 2.5), at(nose, mid - 0.5), at(tail, mid)}, kPlaneTop);
-  fill_polygon(v.b, {at(tail, mid - 1), at(tail + 2, mid - 4 - len / 25), at(tail + 6, mid - 4 - len / 25), at(tail + 10, mid - 1.5)}, kPlaneTop);
+  fill_polygon(v.b, {at(tail, mid - 1), at(tail + len * 0.3, mid - 2.5), at(nose - 3, mid - 2.5), at(nose, mid - 0.5),
+                     at(tail, mid)}, kPlaneTop);
+  const double fin = mid - 4 - len / 25;
+  fill_polygon(v.b, {at(tail, mid - 1), at(tail + 2, fin), at(tail + 6, fin), at(tail + 10, mid - 1.5)}, kPlaneTop);
   line(v.b, at(tail - 1, mid), at(tail + 9, mid), 1.2, kCap);                 // tail plane
   fill_ellipse(v.b, at(tail + len * 0.58, mid + 0.5), len * 0.17, 1.1, kCap);  // wing, edge on
   fill_ellipse(v.b, at(nose - len * (p.engines ? 0.45 : 0.3), mid - 2.8), 3, 1.4, kGlass);
   for (int e = 0; e < p.engines; ++e) fill_ellipse(v.b, at(tail + len * (0.66 + 0.06 * e), mid + 2.2 + e * 0.6), 3.2, 1.5, {70, 76, 70});
-  for (const Part& f : p.masts) {  // floats on struts, for seaplanes
+  for (const Part& f : p.floats) {
     line(v.b, at(f.x, mid + 2), at(f.x, mid + f.h), 1, kCap);
     fill_ellipse(v.b, at(f.x + 2, mid + f.h + 1), 9, 1.6, kPlaneBelly);
   }
@@ -158,14 +161,15 @@ const Profile kProfiles[] = {
     /* 3 SH */ {K::submarine, 10, 110, 3, {{50, 12, 5}}, {}, {70}, 1.5, {{54, 0, 10}}},
     /* 4 SU */ {K::submarine, 18, 102, 3, {{52, 10, 5}}, {}, {68}, 1.5, {{55, 0, 9}}},
     /* 5 SL */ {K::submarine, 26, 94, 2.5, {{54, 9, 4}}, {}, {}, 1.5, {{57, 0, 8}}},
-    /* 6 CH */ {K::warship, 10, 108, 5, {{50, 22, 6}, {56, 10, 11}}, {{48, 5, 9}, {62, 5, 9}}, {24, 34, 80, 90}, 3, {{66, 0, 16}, {40, 0, 11}}},
+    /* 6 CH */ {K::warship, 10, 108, 5, {{50, 22, 6}, {56, 10, 11}}, {{48, 5, 9}, {62, 5, 9}}, {24, 34, 80, 90}, 3,
+                {{66, 0, 16}, {40, 0, 11}}},
     /* 7 CR */ {K::warship, 12, 106, 5, {{52, 20, 6}, {58, 9, 10}}, {{50, 5, 9}, {63, 5, 9}}, {26, 82, 92}, 3, {{67, 0, 15}}},
     /* 8 CL CS */ {K::warship, 14, 104, 4.5, {{54, 18, 5}, {60, 8, 9}}, {{52, 5, 8}}, {28, 38, 78, 88}, 2.5, {{66, 0, 14}}},
     /* 9 DH */ {K::warship, 22, 98, 4, {{62, 12, 4}, {66, 6, 7}}, {{50, 4, 7}, {58, 4, 7}}, {30, 40, 82, 90}, 2, {{72, 0, 12}}},
     /* 10 DE */ {K::warship, 26, 96, 4, {{64, 10, 4}, {67, 5, 7}}, {{52, 4, 7}, {59, 4, 7}}, {34, 84, 91}, 2, {{72, 0, 11}}},
     /* 11 DL */ {K::warship, 30, 92, 3.5, {{66, 9, 4}}, {{56, 4, 7}}, {36, 84}, 2, {{70, 0, 10}}},
     /* 12 FT */ {K::plane, 42, 80, 0, {}, {}, {}, 0, {}, 0},
-    /* 13 NA NV */ {K::plane, 38, 86, 0, {}, {}, {}, 0, {{56, 0, 7}}, 0},
+    /* 13 NA NV */ {K::plane, 38, 86, 0, {}, {}, {}, 0, {}, 0, {{56, 0, 7}}},
     /* 14 BO */ {K::plane, 28, 96, 0, {}, {}, {}, 0, {}, 1},
     /* 15 FR */ {K::warship, 32, 90, 4, {{58, 10, 4}, {61, 5, 7}}, {{52, 4, 7}}, {80}, 2, {{64, 0, 11}}},
     /* 16 CO */ {K::warship, 38, 86, 4, {{58, 9, 4}, {62, 5, 6}}, {{52, 5, 7}}, {78}, 1.8, {{64, 0, 10}}},
@@ -183,7 +187,7 @@ const Profile kProfiles[] = {
     /* 28 CE CA */ {K::warship, 16, 102, 4.5, {{52, 20, 5}, {58, 8, 9}}, {{50, 5, 8}, {62, 5, 8}}, {30, 80}, 2.5, {{68, 0, 14}}},
     /* 29 BH */ {K::plane, 16, 104, 0, {}, {}, {}, 0, {}, 2},
     /* 30 DF */ {K::warship, 20, 100, 4, {{62, 12, 4}, {66, 6, 8}}, {{48, 4, 7}, {56, 4, 7}}, {28, 38, 84, 92}, 2.2, {{73, 0, 13}}},
-    /* 31 NL */ {K::plane, 26, 98, 0, {}, {}, {}, 0, {{50, 0, 6}, {70, 0, 6}}, 1},
+    /* 31 NL */ {K::plane, 26, 98, 0, {}, {}, {}, 0, {}, 1, {{50, 0, 6}, {70, 0, 6}}},
     /* 32 BS */ {K::plane, 8, 112, 0, {}, {}, {}, 0, {}, 2},
     /* 33 AF */ {K::carrier, 4, 114, 6.5, {{70, 12, 6}}, {{75, 5, 10}}, {}, 2, {{78, 0, 13}}},
     /* 34 SF */ {K::submarine, 8, 112, 3.5, {{48, 14, 5}}, {}, {40, 68}, 1.5, {{53, 0, 11}}},
