@@ -2,6 +2,7 @@
 // screens treat as transparent: their outer edge is hard and ringed in a
 // dark rim so that no pale fringe shows on a dark background; inside they
 // are drawn with soft edges.
+#include <algorithm>
 #include <cmath>
 
 #include "datagen/Pictures.h"
@@ -109,6 +110,18 @@ void lay(Raster& art, Mask& silhouette, const Shape& shape, Rgb colour) {
   }
 }
 
+// The title as large as it fits across the logo with a margin of 8 pixels.
+Mask title_mask(int w, int h) {
+  for (int pixels = 40;; pixels -= 2) {
+    Mask m = letter_mask(w, h, "THALVANE", 8, 40 - pixels + 2, pixels, 1);
+    int right = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (m.at(x, y) > 0) right = std::max(right, x);
+    if (right < w - 8 || pixels <= 12) return m;
+  }
+}
+
 }  // namespace
 
 const PictureFile& emblem_file() {
@@ -155,7 +168,7 @@ platform::Bitmap paint_emblem() {
 platform::Bitmap paint_logo() {
   const int w = logo_file().width, h = logo_file().height;
   Raster art(w, h, kRim);
-  Mask letters = letter_mask(w, h, "THALVANE", 8, 4, 34, 2);
+  Mask letters = title_mask(w, h);
   paint_gold(art, letters, 10, 30);
   Shape rule;
   rule.rect(14, 47, float(w) - 14, 49.5f);

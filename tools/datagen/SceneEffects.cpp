@@ -12,14 +12,15 @@ constexpr float kPi = 3.14159265f;
 
 void splash(Stage& s, Vec base, float size, bool wide) {
   const Rgb foam = s.hazed(s.palette.foam, base.y);
-  const float tall = wide ? size * 0.9f : size * 2.6f;
-  for (int i = 0; i < 18; ++i) {
-    const float t = float(i) / 17.f;
-    const float spread = wide ? size * (0.5f + 0.6f * t) : size * (0.18f + 0.35f * t);
-    const Vec c{base.x + s.dice.range(-0.3f, 0.3f) * spread, base.y - tall * std::sqrt(t) * 0.9f};
-    soft_oval(s.image, c, spread, spread * (wide ? 0.6f : 0.9f), foam, 0.55f * (1 - 0.6f * t));
+  const float tall = wide ? size * 0.9f : size * 3.2f;
+  for (int i = 0; i < 40; ++i) {
+    const float t = float(i) / 39.f;
+    const float spread = wide ? size * (0.5f + 0.6f * t) : size * (0.3f + 0.5f * t);
+    const Vec c{base.x + s.dice.range(-0.5f, 0.5f) * spread, base.y - tall * std::sqrt(t) * 0.9f};
+    soft_oval(s.image, c, spread * 0.8f, spread * (wide ? 0.6f : 0.9f), foam, 0.35f * (1 - 0.5f * t));
   }
-  soft_oval(s.image, {base.x, base.y + size * 0.05f}, size * 0.9f, size * 0.12f, foam, 0.6f);
+  soft_oval(s.image, {base.x, base.y - tall * 0.9f}, size * 0.9f, size * 0.7f, mix(foam, s.palette.haze, 0.3f), 0.3f);
+  soft_oval(s.image, {base.x, base.y + size * 0.05f}, size * 1.2f, size * 0.15f, foam, 0.6f);
 }
 
 void explosion(Stage& s, Vec c, float size) {

@@ -14,7 +14,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Heights are drawn taller than life, as an illustrator would, so that the
 // long low hulls read at a glance.
-constexpr float kTaller = 1.3f;
+constexpr float kTaller = 1.5f;
 
 // A ship drawn in its own measure: u along the length, v upwards.
 struct ShipDrawing {
@@ -162,14 +162,15 @@ void paint_wake(Stage& s, const Placement& at, float fade) {
 
 void paint_guns(Stage& s, const ShipDrawing& d, const Placement& at) {
   const float L = at.length;
-  for (const Vec m : d.muzzles) {
-    const Vec p = at(m), ahead{p.x + at.dir * L * 0.03f, p.y - L * 0.004f};
-    glow(s.image, p, L * 0.05f, hex(0xFFA040), 0.8f);
-    soft_oval(s.image, ahead, L * 0.022f, L * 0.008f, hex(0xFFF2C0), 0.95f);
-    for (int i = 1; i < 4; ++i) {
-      const Vec puff{ahead.x + at.dir * L * 0.03f * float(i), ahead.y - L * 0.008f * float(i)};
-      soft_blob(s.image, puff, L * (0.012f + 0.008f * float(i)), mix(hex(0x8A8070), s.palette.haze, 0.3f), 0.3f);
+  // A salvo from the two forward turrets; the others are reloading.
+  for (std::size_t i = 0; i < d.muzzles.size() && i < 2; ++i) {
+    const Vec p = at(d.muzzles[i]), ahead{p.x + at.dir * L * 0.03f, p.y - L * 0.004f};
+    for (int k = 1; k < 6; ++k) {
+      const Vec puff{ahead.x + at.dir * L * 0.025f * float(k), ahead.y - L * 0.01f * float(k)};
+      soft_blob(s.image, puff, L * (0.015f + 0.01f * float(k)), mix(hex(0x6A6458), s.palette.haze, 0.35f), 0.4f);
     }
+    glow(s.image, ahead, L * 0.08f, hex(0xFFA040), 1.f);
+    soft_oval(s.image, ahead, L * 0.035f, L * 0.014f, hex(0xFFF2C0), 0.95f);
     glow(s.image, {p.x, at.waterline + L * 0.01f}, L * 0.1f, hex(0xFF9040), 0.25f);
   }
 }
@@ -192,6 +193,32 @@ void paint_funnel_smoke(Stage& s, const ShipDrawing& d, const Placement& at, flo
   for (const Vec f : d.funnels) smoke_column(s, at(f), at.length * 0.1f, -at.dir * at.length * 0.45f, at.length * 0.045f, smoke, 0.5f);
 }
 
+// The mean colour of the picture under a shape.
+Rgb backdrop(const Stage& s, const Coverage& cover) {
+  Rgb sum{};
+  float weight = 0;
+  for (int y = cover.y0(); y < cover.y0() + cover.height(); ++y)
+    for (int x = cover.x0(); x < cover.x0() + cover.width(); ++x)
+      if (const float c = cover.at(x, y); c > 0) sum = sum + s.image.at(x, y) * c, weight += c;
+  return weight > 0 ? sum * (1 / weight) : s.palette.haze;
+}
+
+// A dark ship is lost on a dark sea; in the dark it is drawn a little
+// lighter than what lies behind it, as if the last light caught it.
+Rgb standing_out(Rgb colour, Rgb behind, float lift) {
+  if (behind.luma() > 0.28f || colour.luma() > behind.luma() + lift) return colour;
+  return behind + Rgb{lift, lift, lift * 1.15f};
+}
+
+// A thin light line along every top edge of the silhouette.
+void sky_rim(Stage& s, const Coverage& cover, float clip, Rgb light) {
+  for (int y = cover.y0(); y < std::min(float(cover.y0() + cover.height()), clip); ++y)
+    for (int x = cover.x0(); x < cover.x0() + cover.width(); ++x) {
+      const float edge = cover.at(x, y) - cover.at(x, y - 1);
+      if (edge > 0) s.image.blend(x, y, light, edge * 0.45f);
+    }
+}
+
 }  // namespace
 
 void paint_ship(Stage& s, const ShipSpec& ship) {
@@ -203,11 +230,13 @@ void paint_ship(Stage& s, const ShipSpec& ship) {
   ShipBuilder builder(design, L);
   const ShipDrawing d = builder.build();
   const float fade = s.fade_at(at.waterline);
-  const Rgb hull = s.hazed(s.palette.hull, at.waterline), works = s.hazed(s.palette.upperworks, at.waterline);
   const auto place = [&](const Shape& shape) { return shape.mapped(at); };
   Shape whole = place(d.hull);
   whole.add(place(d.works));
   const Coverage all(whole, s.w, s.h);
+  const Rgb behind = backdrop(s, all);
+  const Rgb hull = standing_out(s.hazed(s.palette.hull, at.waterline), behind, 0.07f);
+  const Rgb works = standing_out(s.hazed(mix(s.palette.hull, s.palette.upperworks, 0.55f), at.waterline), behind, 0.11f);
   reflect(s, all, at.waterline, hull * 0.8f, 0.4f);
   if ((ship.actions & steaming) && !going_down) paint_wake(s, at, fade);
   if (ship.actions & smoking) paint_funnel_smoke(s, d, at, fade);
@@ -224,6 +253,7 @@ void paint_ship(Stage& s, const ShipSpec& ship) {
   }
   fill_above(s.image, Coverage(edge, s.w, s.h), [&](int, int) { return mix(works, s.palette.sky_horizon, 0.45f); }, clip, 0.6f);
   fill_above(s.image, Coverage(boot, s.w, s.h), [&](int, int) { return hull * 0.55f; }, clip, 0.8f);
+  sky_rim(s, all, clip, mix(s.palette.sky_horizon, s.palette.sun, 0.3f));
   const Vec staff = at({0.006f, builder.deck(0.006f)}), top = at({0.006f, builder.deck(0.006f) + 0.04f + 4.f / L});
   Shape pole;
   pole.line(staff, top, 1.f);

@@ -72,11 +72,12 @@ void paint_sky(Stage& s) {
   const SkySpec& sky = s.spec.sky;
   const Vec sun{s.px(sky.sun_x), s.py(sky.sun_y)};
   const int rows = std::min(s.h, int(std::ceil(s.horizon)) + 1);
+  const float core = sky.sun_size > 0 ? 0.55f : 0.25f;  // a hidden sun only brightens the sky
   for (int y = 0; y < rows; ++y) {
     const Rgb base = s.sky_at(float(y));
     for (int x = 0; x < s.w; ++x) {
       const float d = std::hypot(float(x) - sun.x, (float(y) - sun.y) * 1.3f) / float(s.w);
-      Rgb c = base + s.palette.sun * (sky.glow * (0.55f * std::exp(-d * d * 60.f) + 0.18f * std::exp(-d * 3.5f)));
+      Rgb c = base + s.palette.sun * (sky.glow * (core * std::exp(-d * d * 60.f) + 0.16f * std::exp(-d * 3.5f)));
       s.image.at(x, y) = c;
     }
   }

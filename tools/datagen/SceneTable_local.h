@@ -19,9 +19,9 @@ constexpr std::uint8_t S = steaming, F = firing, B = burning, D = sinking, M = s
 constexpr std::uint8_t SM = S | M;
 
 // The finishes.
-constexpr GradeSpec kSepia{Tint::sepia, 0.5f, 0.45f, 0.035f, 1.05f};
+constexpr GradeSpec kSepia{Tint::sepia, 0.62f, 0.45f, 0.035f, 1.05f};
 constexpr GradeSpec kLightSepia{Tint::sepia, 0.35f, 0.4f, 0.03f, 1.f};
-constexpr GradeSpec kBlueGrey{Tint::blue_grey, 0.5f, 0.45f, 0.035f, 1.05f};
+constexpr GradeSpec kBlueGrey{Tint::blue_grey, 0.55f, 0.45f, 0.035f, 1.05f};
 constexpr GradeSpec kWarm{Tint::warm, 0.45f, 0.45f, 0.035f, 1.05f};
 constexpr GradeSpec kCold{Tint::cold, 0.45f, 0.45f, 0.035f, 1.05f};
 constexpr GradeSpec kMenu{Tint::none, 0.f, 0.3f, 0.012f, 1.05f};
