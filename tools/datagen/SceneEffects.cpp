@@ -59,7 +59,7 @@ void star_shell(Stage& s, Vec c, float size) {
     const float half = size * (1.f + 6.f * t);
     for (int x = int(c.x - half); x <= int(c.x + half); ++x) {
       const float d = (float(x) - c.x) / half, ripple = s.noise.value(float(x) * 0.3f, float(y) * 0.9f);
-      s.image.add(x, y, hex(0xFFF0C8), 0.35f * (1 - d * d) * smoothstep(0.5f, 0.8f, ripple) * (1 - t * 0.5f));
+      s.image.add(x, y, hex(0xFFF0C8), 0.14f * (1 - d * d) * smoothstep(0.5f, 0.8f, ripple) * (1 - t * 0.5f));
     }
   }
 }

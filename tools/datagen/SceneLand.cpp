@@ -48,7 +48,10 @@ Rgb ground_colour(const Stage& s, const LandSpec& l, const Ground& g, int x, int
   const float grain = s.noise.fbm(float(x) * 0.04f, float(y) * 0.06f, 4);
   const float up = clamp01((g.base - float(y)) / std::max(g.tall, 1.f));
   Rgb c = mix(p.land, p.land_light, clamp01(0.15f + 0.6f * grain + 0.25f * up));
-  if (l.kind == LandKind::cliffs) c = mix(c, mix(p.land_light, p.foam, 0.8f), smoothstep(0.9f, 0.7f, up) * 0.95f);
+  if (l.kind == LandKind::cliffs) {  // a pale face, grey in the dark
+    const Rgb face = mix(p.land_light, p.foam, 0.8f) * (s.dark() ? 0.3f : 1.f);
+    c = mix(c, face, smoothstep(0.9f, 0.7f, up) * 0.95f);
+  }
   if (l.snow) c = mix(c, p.foam * 0.95f, smoothstep(0.45f, 0.62f, up + (grain - 0.5f) * 0.35f));
   return mix(c, p.haze, g.fade);
 }
