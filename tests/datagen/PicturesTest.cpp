@@ -14,7 +14,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/ImageIO.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,4 +132,4 @@ TEST(Pictures, APictureOfTheWrongSizeStopsTheWriting) {
 }
 
 }  // namespace
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

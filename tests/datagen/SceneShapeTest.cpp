@@ -7,7 +7,7 @@
 
 #include "datagen/SceneShape.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 struct CoverCase {
@@ -63,4 +63,4 @@ TEST(SceneShape, ShapesBeyondThePictureAreCutToIt) {
 }
 
 }  // namespace
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

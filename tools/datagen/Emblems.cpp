@@ -8,7 +8,7 @@
 #include "datagen/Pictures.h"
 #include "datagen/Pictures_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -181,4 +181,4 @@ platform::Bitmap paint_logo() {
   return on_white(art, silhouette);
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

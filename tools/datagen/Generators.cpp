@@ -7,7 +7,7 @@ namespace thalvane::datagen {
 
 const std::vector<Generator>& generators() {
   static const std::vector<Generator> table = {
-      {"screen pictures", generate_pictures},
+      {"screen pictures", scene::generate_pictures},
   };
   return table;
 }

@@ -4,7 +4,7 @@
 #include "datagen/Pictures.h"
 #include "datagen/SceneTable_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 using namespace table;
@@ -264,4 +264,4 @@ const std::vector<ScenePicture>& mission_pictures() {
   return all;
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -2,7 +2,7 @@
 // mission pictures, painted together so that the threads share the work.
 #include "datagen/Pictures.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 std::vector<PaintedPicture> painted_pictures() {
   std::vector<PaintedPicture> jobs{{emblem_file(), paint_emblem}, {logo_file(), paint_logo}};
@@ -13,4 +13,4 @@ std::vector<PaintedPicture> painted_pictures() {
 
 void generate_pictures(const DataTree& tree) { write_pictures(tree, painted_pictures()); }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -10,7 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FontCache.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 Mask letter_mask(int width, int height, std::string_view text, int x, int y, int pixels, int tracking) {
   platform::Bitmap ink(width, height, platform::colors::black);
@@ -79,4 +79,4 @@ platform::Bitmap paint_picture(const ScenePicture& picture) {
   return image.to_bitmap();
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

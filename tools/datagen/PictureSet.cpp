@@ -9,7 +9,7 @@
 
 #include "platform/gfx/ImageIO.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 constexpr int kJpegQuality = 90;
@@ -51,4 +51,4 @@ void write_pictures(const DataTree& tree, const std::vector<PaintedPicture>& pic
   }
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -10,7 +10,7 @@
 #include "datagen/DataTree.h"
 #include "platform/gfx/Bitmap.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 enum class PictureFormat { bmp, jpeg };
 
@@ -32,4 +32,4 @@ std::vector<std::uint8_t> encode_picture(const platform::Bitmap& picture, Pictur
 // out at the wrong size or could not be encoded.
 void write_pictures(const DataTree& tree, const std::vector<PaintedPicture>& pictures);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -11,7 +11,7 @@
 #include "datagen/SceneSpec.h"
 #include "platform/gfx/Bitmap.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 // Lettering painted into a picture (the game's title where a screen leaves room).
 struct Lettering {
@@ -46,4 +46,4 @@ std::vector<PaintedPicture> painted_pictures();
 // Writes them all into the tree (the generator of this part of the tree).
 void generate_pictures(const DataTree& tree);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -8,7 +8,7 @@
 #include "datagen/SceneRaster.h"
 #include "datagen/SceneShape.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 // How much of each pixel is covered, row by row, width x height.
 struct Mask {
@@ -27,4 +27,4 @@ Mask grown(const Mask& mask, int radius);
 // down from top and darkening over pixels rows.
 void paint_gold(Raster& out, const Mask& mask, float top, float pixels);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

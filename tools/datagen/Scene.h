@@ -9,11 +9,11 @@
 #include "datagen/SceneSpec.h"
 #include "platform/gfx/Bitmap.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 // The finished scene as colours, for pictures that add to it (titles).
 Raster paint_scene(const SceneSpec& scene, int width, int height, std::uint32_t seed);
 // The scene with its finish, as 8-bit pixels.
 platform::Bitmap render_scene(const SceneSpec& scene, int width, int height, std::uint32_t seed);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

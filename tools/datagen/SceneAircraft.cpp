@@ -6,7 +6,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -108,4 +108,4 @@ void paint_plane(Stage& s, const PlaneSpec& p) {
   }
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

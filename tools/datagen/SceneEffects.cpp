@@ -5,7 +5,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -136,4 +136,4 @@ void paint_effect(Stage& s, const EffectSpec& e) {
   }
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

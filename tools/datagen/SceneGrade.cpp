@@ -5,7 +5,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 struct Ramp {
@@ -43,4 +43,4 @@ void paint_grade(Stage& s) {
     }
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

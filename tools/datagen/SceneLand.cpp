@@ -7,7 +7,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -165,4 +165,4 @@ void paint_land(Stage& s, const LandSpec& l) {
   features(s, l, g);
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

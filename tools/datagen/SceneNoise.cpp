@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 std::uint32_t hash32(std::uint32_t x) {
   x ^= x >> 16;
@@ -59,4 +59,4 @@ float Noise::fbm(float x, float y, int octaves, float gain) const {
   return sum / total;
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

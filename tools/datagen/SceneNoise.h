@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 // A mixing hash of 32 bits.
 std::uint32_t hash32(std::uint32_t x);
@@ -40,4 +40,4 @@ class Noise {
   std::array<float, 256 * 256> lattice_;
 };
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 // In the order of Light.
@@ -58,4 +58,4 @@ const std::array<Palette, 11> kPalettes = {{
 
 const Palette& palette_of(Light light) { return kPalettes[std::size_t(light)]; }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

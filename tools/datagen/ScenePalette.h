@@ -5,7 +5,7 @@
 #include "datagen/SceneRaster.h"
 #include "datagen/SceneSpec.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 struct Palette {
   Rgb sky_top, sky_mid, sky_horizon;
@@ -21,4 +21,4 @@ struct Palette {
 
 const Palette& palette_of(Light light);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

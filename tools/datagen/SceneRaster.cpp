@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 Raster::Raster(int width, int height, Rgb fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::size_t(width_) * height_, fill) {}
@@ -53,4 +53,4 @@ platform::Bitmap Raster::to_bitmap(bool dither) const {
   return out;
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -7,7 +7,7 @@
 
 #include "platform/gfx/Bitmap.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 struct Rgb {
   float r = 0, g = 0, b = 0;
@@ -56,4 +56,4 @@ class Raster {
   std::vector<Rgb> pixels_;
 };
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

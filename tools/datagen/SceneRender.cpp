@@ -8,7 +8,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 Stage::Stage(const SceneSpec& scene, Raster& picture, std::uint32_t seed)
     : spec(scene),
@@ -61,4 +61,4 @@ platform::Bitmap render_scene(const SceneSpec& scene, int width, int height, std
   return paint_scene(scene, width, height, seed).to_bitmap();
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

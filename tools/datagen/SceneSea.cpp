@@ -5,7 +5,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 struct WaterPoint {
@@ -58,4 +58,4 @@ void paint_sea(Stage& s) {
     }
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 constexpr int kSubRows = 4;
@@ -149,4 +149,4 @@ void fill(Raster& out, const Shape& shape, Rgb colour, float alpha) {
   fill(out, shape, [colour](int, int) { return colour; }, alpha);
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -8,7 +8,7 @@
 
 #include "datagen/SceneRaster.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 struct Vec {
   float x = 0, y = 0;
@@ -58,4 +58,4 @@ void fill(Raster& out, const Shape& shape, Rgb colour, float alpha = 1);
 void fill(Raster& out, const Shape& shape, const std::function<Rgb(int x, int y)>& colour, float alpha = 1);
 void fill(Raster& out, const Coverage& cover, const std::function<Rgb(int x, int y)>& colour, float alpha = 1);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

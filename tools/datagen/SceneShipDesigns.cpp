@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 using P = PartType;
@@ -120,4 +120,4 @@ const ShipDesign& design_of(ShipKind kind, Nation nation) {
   return table.at({kind, Nation::none});
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -7,7 +7,7 @@
 
 #include "datagen/SceneSpec.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 enum class PartType : std::uint8_t {
   block,    // u..a, from the deck up to b; c slants its front
@@ -37,4 +37,4 @@ struct ShipDesign {
 // there is one, the common one otherwise).
 const ShipDesign& design_of(ShipKind kind, Nation nation);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

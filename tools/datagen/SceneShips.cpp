@@ -8,7 +8,7 @@
 #include "datagen/SceneShipDesigns.h"
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -264,4 +264,4 @@ void paint_ship(Stage& s, const ShipSpec& ship) {
   if (ship.actions & searchlight) beam(s, at(d.bridge), at.dir * 28.f, s.py(0.8f), 3.f, 0.5f);
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -5,7 +5,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 // Cloud density at a pixel: 0 clear .. 1 solid.
@@ -92,4 +92,4 @@ void paint_sky(Stage& s) {
     }
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 // The light of a scene; each has its palette (ScenePalette.h).
 enum class Light { day, tropical, haze, overcast, storm, arctic, dawn, sunset, dusk, night, moonlit };
@@ -145,4 +145,4 @@ struct SceneSpec {
   float haze = 0.5f;  // how strongly far things fade into the horizon colour
 };
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -4,7 +4,7 @@
 
 #include "datagen/Scene_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 using FlagPattern = Rgb (*)(float u, float v);  // u from the hoist, v from the top, both 0..1
@@ -126,4 +126,4 @@ void reflect(Stage& s, const Coverage& cover, float axis, Rgb colour, float alph
   }
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -4,7 +4,7 @@
 
 #include "datagen/SceneSpec.h"
 
-namespace thalvane::datagen::table {
+namespace thalvane::datagen::scene::table {
 
 using K = ShipKind;
 using A = PlaneKind;
@@ -27,4 +27,4 @@ constexpr GradeSpec kCold{Tint::cold, 0.45f, 0.45f, 0.035f, 1.05f};
 constexpr GradeSpec kMenu{Tint::none, 0.f, 0.3f, 0.012f, 1.05f};
 constexpr GradeSpec kPale{Tint::sepia, 0.3f, 0.1f, 0.015f, 0.8f};
 
-}  // namespace thalvane::datagen::table
+}  // namespace thalvane::datagen::scene::table

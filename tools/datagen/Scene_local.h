@@ -11,7 +11,7 @@
 #include "datagen/SceneShape.h"
 #include "datagen/SceneSpec.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 
 struct Stage {
   Stage(const SceneSpec& spec, Raster& image, std::uint32_t seed);
@@ -63,4 +63,4 @@ void fill_above(Raster& out, const Coverage& cover, const std::function<Rgb(int 
 // A mirrored, rippling image of cover on the water below the row axis.
 void reflect(Stage& s, const Coverage& cover, float axis, Rgb colour, float alpha);
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene

@@ -6,7 +6,7 @@
 #include "datagen/Pictures.h"
 #include "datagen/SceneTable_local.h"
 
-namespace thalvane::datagen {
+namespace thalvane::datagen::scene {
 namespace {
 
 using namespace table;
@@ -151,4 +151,4 @@ const std::vector<ScenePicture>& screen_pictures() {
   return all;
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::datagen::scene
