@@ -54,9 +54,9 @@ std::vector<ScenePicture> american() {
                     {{A::heavy_bomber, 0.28f, 0.14f, 0.05f, 8, 0.45f, 7, 1.4f, false}, {A::fighter, 0.72f, 0.3f, 0.03f, -15, 0.4f, 5, 1.6f, false},
                      {A::fighter, 0.5f, 0.46f, 0.025f, 15, 0.4f, 3, 1.6f, false}},
                     {}, kSepia, 0.5f}),
-      code("U112", {{L::overcast, 0.5f, 0.2f, 0, 0.7f, 1, 0.2f}, {0.55f, 0.7f, 0.2f}, {},  // hunting a submarine
-                    {{K::destroyer, US, 0.55f, 0.72f, 0.43f, false, SM}},
-                    {}, {{E::depth_charge, 0.14f, 0.73f, 0.05f, 0, 1}, {E::depth_charge, 0.27f, 0.76f, 0.035f, 0, 1}}, kBlueGrey, 0.5f}),
+      code("U112", {{L::arctic, 0.7f, 0.35f, 0, 0.6f, 1, 0.4f}, {0.56f, 0.55f, 0.3f}, {},  // hunting frigates in the northern strait
+                    {{K::destroyer, US, 0.4f, 0.73f, 0.4f, false, SM | F}, {K::corvette, DE, 0.8f, 0.6f, 0.1f, true, S | B}},
+                    {}, {{E::splash, 0.74f, 0.605f, 0.01f, 0, 1}, {E::splash, 0.88f, 0.6f, 0.008f, 0, 1}}, kCold, 0.5f}),
       code("U113", {{L::dusk, 0.8f, 0.5f, 0.02f, 0.45f, 1, 0.8f}, {0.56f, 0.4f, 0.7f}, {},  // two battleships at dusk
                     {{K::battleship, US, 0.36f, 0.72f, 0.53f, false, S | F}, {K::battleship, US, 0.78f, 0.61f, 0.22f, false, S | F}},
                     {}, {{E::flash, 0.96f, 0.56f, 0.03f, 0, 1}}, kWarm, 0.5f}),
@@ -112,9 +112,9 @@ std::vector<ScenePicture> german() {
                     {}, {}, kBlueGrey, 0.5f}),
       code("G102", {{L::dusk, 0.75f, 0.48f, 0.02f, 0.45f, 1.2f, 0.8f}, {0.56f, 0.55f, 0.6f}, {},  // a raider at speed
                     {{K::heavy_cruiser, DE, 0.45f, 0.74f, 0.62f, false, SM}}, {}, {}, kSepia, 0.5f}),
-      code("G103", {{L::storm, 0.5f, 0.2f, 0, 0.85f, 1, 0.1f}, {0.55f, 0.85f, 0.1f}, {},  // a U-boat in the Atlantic swell
-                    {{K::submarine, DE, 0.45f, 0.72f, 0.55f, false, S}, {K::freighter, NO, 0.86f, 0.575f, 0.09f, false, SM}},
-                    {}, {{E::splash, 0.68f, 0.72f, 0.02f, 0, 1}}, kBlueGrey, 0.5f}),
+      code("G103", {{L::storm, 0.5f, 0.2f, 0, 0.85f, 1, 0.1f}, {0.55f, 0.8f, 0.1f}, {},  // the battleship meets the battlecruiser in a storm
+                    {{K::battleship, DE, 0.36f, 0.72f, 0.52f, false, SM | F}, {K::battlecruiser, GB, 0.8f, 0.59f, 0.22f, true, B | F}},
+                    {}, {{E::splash, 0.7f, 0.6f, 0.012f, 0, 1}, {E::splash, 0.14f, 0.7f, 0.018f, 0, 1}}, kBlueGrey, 0.5f}),
       code("G104", {{L::haze, 0.7f, 0.2f, 0, 0.45f, 1, 0.5f}, {0.55f, 0.4f, 0.4f}, {},  // the battleship against cruisers
                     {{K::battleship, DE, 0.35f, 0.73f, 0.55f, false, SM | F}, {K::heavy_cruiser, GB, 0.78f, 0.58f, 0.14f, true, SM | F},
                      {K::light_cruiser, GB, 0.92f, 0.575f, 0.09f, true, S}},
