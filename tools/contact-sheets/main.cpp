@@ -1,7 +1,7 @@
 // thalvane-contact-sheets BASE OUTDIR: loads the graphics set from the data
 // tree BASE with the game's own loader and writes one PNG per picture list
 // (the terrain textures once per texture row) into OUTDIR, and a 1:1 PNG of
-// every bitmap under BASE/BMP into OUTDIR/sheets.
+// every picture (BMP and JPG) under BASE/BMP into OUTDIR/sheets.
 #include <filesystem>
 #include <fstream>
 #include <iostream>

@@ -11,6 +11,7 @@
 #include "datagen/FleetTable.h"
 #include "datagen/ScenarioCatalogueFile.h"
 #include "datagen/IconSheets.h"
+#include "datagen/Pictures.h"
 
 namespace thalvane::datagen {
 
@@ -38,6 +39,7 @@ const std::vector<Generator>& generators() {
       {"medals", generate_medals},
       {"rank insignia", generate_rank_insignia},
       {"panel pictures", generate_panel_pictures},
+      {"screen pictures", scene::generate_pictures},
   };
   return table;
 }
