@@ -28,7 +28,7 @@ struct SheetSize {
 TEST(UnitSheets, EveryFileHasTheSizeOfItsTiles) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / "thalvane-unit-sheets-test";
   std::filesystem::remove_all(root);
-  write_unit_sheets(DataTree(root));
+  generate_unit_sheets(DataTree(root));
   // 8 tiles of 42 with a one-pixel gap across; rows of 43 pixels, the last without its gap.
   const SheetSize sizes[] = {
       {"MR_OBJ.BMP", 343, 687},   {"MR_OBJpc.BMP", 343, 687},    {"MR_OBJ2.BMP", 343, 730}, {"MR_OBJ2pc.BMP", 343, 730},

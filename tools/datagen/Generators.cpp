@@ -7,7 +7,7 @@ namespace thalvane::datagen {
 
 const std::vector<Generator>& generators() {
   static const std::vector<Generator> table = {
-      {"unit picture sheets", write_unit_sheets},
+      {"unit picture sheets", generate_unit_sheets},
   };
   return table;
 }

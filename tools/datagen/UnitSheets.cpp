@@ -95,7 +95,7 @@ Bitmap new_unit_sheet(Side side, const TypeCatalogue& types) {
   return picture;
 }
 
-void write_unit_sheets(const DataTree& tree) {
+void generate_unit_sheets(const DataTree& tree) {
   const TypeCatalogue types;
   for (const OldSheet& sheet : kOldSheets) {
     write_bmp(tree, sheet.player_file, old_unit_sheet(sheet, Side::player, types));

@@ -20,6 +20,6 @@ platform::Bitmap old_unit_sheet(const OldSheet& sheet, Side side, const TypeCata
 platform::Bitmap new_unit_sheet(Side side, const TypeCatalogue& types);
 
 // Writes every unit sheet and the corner pieces into BMP/ of the tree.
-void write_unit_sheets(const DataTree& tree);
+void generate_unit_sheets(const DataTree& tree);
 
 }  // namespace thalvane::datagen
