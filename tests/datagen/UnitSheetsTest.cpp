@@ -4,6 +4,7 @@
 #include "datagen/UnitSheets.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -26,8 +27,9 @@ struct SheetSize {
 };
 
 TEST(UnitSheets, EveryFileHasTheSizeOfItsTiles) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "thalvane-unit-sheets-test";
-  std::filesystem::remove_all(root);
+  std::string folder = (std::filesystem::temp_directory_path() / "thalvane-unit-sheets-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::filesystem::path root = folder;
   generate_unit_sheets(DataTree(root));
   // 8 tiles of 42 with a one-pixel gap across; rows of 43 pixels, the last without its gap.
   const SheetSize sizes[] = {
