@@ -12,6 +12,7 @@
 #include "datagen/ScenarioCatalogueFile.h"
 #include "datagen/IconSheets.h"
 #include "datagen/Pictures.h"
+#include "datagen/UnitSheets.h"
 
 namespace thalvane::datagen {
 
@@ -40,6 +41,7 @@ const std::vector<Generator>& generators() {
       {"rank insignia", generate_rank_insignia},
       {"panel pictures", generate_panel_pictures},
       {"screen pictures", scene::generate_pictures},
+      {"unit picture sheets", generate_unit_sheets},
   };
   return table;
 }
