@@ -68,7 +68,7 @@ Control* Application::find_control(std::string_view name) const {
 
 void Application::show_form(Form& form, bool modal) {
   form.modal_ = modal;
-  form.place();
+  form.place_on_surface();
   form.set_visible_flag(true);
   stack_.push_back(&form);
   dirty_ = true;

@@ -51,6 +51,8 @@ class Application {
   // Composes and presents the surface now (for code that draws during a
   // blocking pause).
   void repaint_now();
+  // Composes and presents the surface when something changed since the last time.
+  void update_surface() { compose_if_dirty(); }
   // Ends run() and every modal loop.
   void quit();
   bool quitting() const { return quitting_; }

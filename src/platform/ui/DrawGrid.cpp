@@ -40,12 +40,13 @@ void DrawGrid::update_ranges() {
   int total = 0;
   for (int c = 0; c < col_count; ++c) total += col_width(c) + grid_line_width;
   const int room = width() - 2 * kBorder;
-  const bool wide = total > room;
+  const bool wide = total > room && (scroll_bars == ScrollBars::horizontal || scroll_bars == ScrollBars::both);
+  const bool tall_allowed = scroll_bars == ScrollBars::vertical || scroll_bars == ScrollBars::both;
   const int bar = look::kScrollBarWidth;
   const int body_rows = std::max(row_count - fixed_rows, 0);
   const int step = default_row_height + grid_line_width;
   const int rows_room = std::max(1, (height() - 2 * kBorder - (wide ? bar : 0) - fixed_rows * step) / std::max(step, 1));
-  vscroll_.set_range(body_rows, rows_room);
+  vscroll_.set_range(tall_allowed ? body_rows : 0, rows_room);
   // Columns scroll one at a time; the last position shows the last column at the left.
   hscroll_.set_range(wide ? col_count : 0, wide ? 1 : col_count);
 }

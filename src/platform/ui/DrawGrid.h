@@ -13,6 +13,8 @@
 
 namespace thalvane::platform {
 
+enum class ScrollBars : std::uint8_t { none, vertical, horizontal, both };
+
 struct GridCellState {
   bool fixed = false;
   bool selected = false;
@@ -28,6 +30,9 @@ class DrawGrid : public Control {
   int default_col_width = 64;
   int default_row_height = 24;
   int grid_line_width = 1;
+  // Which scroll bars may show (each only when its cells do not fit);
+  // columns beyond the width are cut off without a horizontal one.
+  ScrollBars scroll_bars = ScrollBars::both;
   Color fixed_color = colors::button_face;
   Color line_color = colors::grey;
   std::function<void(Canvas&, int col, int row, Rect area, GridCellState state)> on_draw_cell;

@@ -23,6 +23,7 @@ Form::~Form() {
 void Form::set_client_size(int width, int height) {
   set_bounds(left(), top(), width, height);
   needs_paint_ = true;
+  if (visible()) place_on_surface();
 }
 
 void Form::set_position(int left, int top) {
@@ -30,7 +31,7 @@ void Form::set_position(int left, int top) {
   placement = FormPlacement::at_position;
 }
 
-void Form::place() {
+void Form::place_on_surface() {
   const int title = border == FormBorder::single ? kTitleBarHeight + kFrameWidth : 0;
   const int side = border == FormBorder::single ? kFrameWidth : 0;
   int w = width(), h = height(), x = position_.x + side, y = position_.y + title;
@@ -46,6 +47,11 @@ void Form::place() {
   set_bounds(x, y, w, h);
   if (bitmap_.width() != w || bitmap_.height() != h) bitmap_ = Bitmap(w, h, color);
   needs_paint_ = true;
+}
+
+Canvas& Form::canvas() {
+  invalidate();
+  return canvas_;
 }
 
 Rect Form::frame_rect() const {

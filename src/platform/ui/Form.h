@@ -56,7 +56,7 @@ class Form : public Control {
   bool is_active();
 
   // The form's own picture; drawing on it shows at the next composition.
-  Canvas& canvas() { return canvas_; }
+  Canvas& canvas();
   // Paints the form again at the next composition (on_paint on a fresh background).
   void invalidate_paint();
   // Paints the form again and presents the surface at once.
@@ -72,7 +72,7 @@ class Form : public Control {
  private:
   friend class Application;
   friend class Control;
-  void place();
+  void place_on_surface();
   // Clears the picture to the form's colour and runs on_paint.
   void paint_content();
   void collect_focusable(Control& control, std::vector<Control*>& out);

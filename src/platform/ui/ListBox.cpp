@@ -46,7 +46,15 @@ void ListBox::set_top_index(int index) {
   invalidate();
 }
 
-std::string ListBox::shown_text() const { return item_index_ >= 0 ? items[item_index_] : std::string(); }
+std::string ListBox::shown_text() const {
+  std::string joined;
+  for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? "\n" : "") + items[i];
+  return joined;
+}
+
+std::string ListBox::selected_text() const {
+  return item_index_ >= 0 ? items[static_cast<std::size_t>(item_index_)] : std::string();
+}
 
 int ListBox::visible_rows() const { return std::max(1, (height() - 2 * kBorder) / std::max(item_height, 1)); }
 

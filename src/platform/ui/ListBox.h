@@ -39,8 +39,10 @@ class ListBox : public Control {
   bool key_down(int key, Modifiers modifiers) override;
   bool wheel(int steps) override;
   bool takes_focus() const override { return true; }
-  // The selected line ("" when none).
+  // Every line, joined by "\n".
   std::string shown_text() const override;
+  // The selected line ("" when none).
+  std::string selected_text() const;
 
  private:
   int visible_rows() const;

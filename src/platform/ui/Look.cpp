@@ -44,13 +44,12 @@ void bevel(Canvas& canvas, Rect r, Bevel kind, int width) {
 
 void arrow(Canvas& canvas, Rect r, Arrow direction, Color color) {
   const int cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
-  for (int i = 0; i < 4; ++i) {
-    const int half = 3 - i;
+  for (int i = 0; i < 4; ++i) {  // row i of the triangle is 2i + 1 pixels long, the tip first
     switch (direction) {
-      case Arrow::up: fill(canvas, {cx - half, cy - 2 + i, cx + half + 1, cy - 1 + i}, color); break;
-      case Arrow::down: fill(canvas, {cx - half, cy + 1 - i, cx + half + 1, cy + 2 - i}, color); break;
-      case Arrow::left: fill(canvas, {cx - 2 + i, cy - half, cx - 1 + i, cy + half + 1}, color); break;
-      case Arrow::right: fill(canvas, {cx + 1 - i, cy - half, cx + 2 - i, cy + half + 1}, color); break;
+      case Arrow::up: fill(canvas, {cx - i, cy - 2 + i, cx + i + 1, cy - 1 + i}, color); break;
+      case Arrow::down: fill(canvas, {cx - i, cy + 1 - i, cx + i + 1, cy + 2 - i}, color); break;
+      case Arrow::left: fill(canvas, {cx - 2 + i, cy - i, cx - 1 + i, cy + i + 1}, color); break;
+      case Arrow::right: fill(canvas, {cx + 1 - i, cy - i, cx + 2 - i, cy + i + 1}, color); break;
     }
   }
 }
