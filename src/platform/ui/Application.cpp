@@ -23,8 +23,11 @@ void Application::run(Form& main) {
   quitting_ = false;
   main.show();
   loop_until([&main] { return !main.visible(); });
-  while (!stack_.empty()) hide_form(*stack_.back());
-  compose_if_dirty();
+  // The program ends: what is still shown goes without close or activation events.
+  for (Form* form : stack_) form->set_visible_flag(false);
+  stack_.clear();
+  activated_ = nullptr;
+  capture_ = hover_ = nullptr;
 }
 
 void Application::process_messages() {

@@ -83,7 +83,7 @@ void ListBox::paint(Canvas& surface, Point origin) {
   const Rect list = list_area().moved(origin.x, origin.y);
   const auto outer_clip = surface.visible_area();
   surface.set_clip(list.intersect(outer_clip));
-  for (int row = 0; row < visible_rows() + 1; ++row) {
+  for (int row = 0; list.y1 + row * item_height < list.y2; ++row) {
     const int index = scroll_.position() + row;
     if (index >= count()) break;
     const Rect area = rect_at(list.x1, list.y1 + row * item_height, list.width(), item_height);
