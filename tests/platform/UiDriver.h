@@ -5,6 +5,8 @@
 // application quits, so every loop ends.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -70,6 +72,27 @@ class UiDriver {
   UiDriver& then(std::function<void()> step) {
     steps_.emplace_back(std::move(step));
     return *this;
+  }
+  // Clicks the middle of the shown control of that name, found when the
+  // step comes (the control may be on a form that is not up yet).
+  UiDriver& click_on(std::string control_name) {
+    return then([this, control_name] {
+      const Control* control = app_.find_control(control_name);
+      if (!control) {
+        ADD_FAILURE() << "no control " << control_name;
+        return;
+      }
+      const Rect r = control->rect_on_surface();
+      const int x = (r.x1 + r.x2) / 2, y = (r.y1 + r.y2) / 2;
+      InputEvent e;
+      e.x = x;
+      e.y = y;
+      e.button = MouseButton::left;
+      for (EventKind kind : {EventKind::mouse_up, EventKind::mouse_down, EventKind::mouse_move}) {
+        e.kind = kind;
+        steps_.emplace_front(e);
+      }
+    });
   }
   // Lets ms milliseconds of the virtual clock pass before the next step.
   UiDriver& wait(int ms) {
