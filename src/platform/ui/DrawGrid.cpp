@@ -119,35 +119,37 @@ void DrawGrid::paint_cell(Canvas& surface, Point origin, int col, int row) {
   if (state.selected) surface.font.color = colors::highlight_text;
   surface.brush = {back, BrushStyle::solid};
   surface.pen = Pen{};
-  const auto outer = surface.visible_area();
-  surface.set_clip(area.intersect(outer));
+  const look::ClipTo clip(surface, area);
   if (on_draw_cell) on_draw_cell(surface, col, row, area, state);
-  surface.set_clip(outer);
 }
 
 void DrawGrid::paint(Canvas& surface, Point origin) {
   update_ranges();
-  const Rect whole = rect_at(origin.x, origin.y, width(), height());
-  look::fill(surface, whole, line_color);
-  look::sunken_edge(surface, whole);
-  const Rect cells = cells_area().moved(origin.x, origin.y);
-  const auto outer = surface.visible_area();
-  surface.set_clip(cells.intersect(outer));
-  for (int r = 0; r < row_count; ++r) {
-    if (row_y(r) < 0 || row_y(r) >= cells_area().y2) continue;
-    for (int c = left_col(); c < col_count && col_x(c) < cells_area().x2; ++c) paint_cell(surface, origin, c, r);
+  look::sunken_box(surface, rect_at(origin.x, origin.y, width(), height()), line_color);
+  {
+    const look::ClipTo clip(surface, cells_area().moved(origin.x, origin.y));
+    for (int r = 0; r < row_count; ++r) {
+      if (row_y(r) < 0 || row_y(r) >= cells_area().y2) continue;
+      for (int c = left_col(); c < col_count && col_x(c) < cells_area().x2; ++c) paint_cell(surface, origin, c, r);
+    }
   }
-  surface.set_clip(outer);
-  const Rect bars = cells_area();
-  if (vscroll_.needed()) vscroll_.paint(surface, Rect{bars.x2, bars.y1, bars.x2 + look::kScrollBarWidth, bars.y2}.moved(origin.x, origin.y));
-  if (hscroll_.needed()) hscroll_.paint(surface, Rect{bars.x1, bars.y2, bars.x2, bars.y2 + look::kScrollBarWidth}.moved(origin.x, origin.y));
+  if (vscroll_.needed()) vscroll_.paint(surface, vbar_area().moved(origin.x, origin.y));
+  if (hscroll_.needed()) hscroll_.paint(surface, hbar_area().moved(origin.x, origin.y));
+}
+
+Rect DrawGrid::vbar_area() const {
+  const Rect cells = cells_area();
+  return {cells.x2, cells.y1, cells.x2 + look::kScrollBarWidth, cells.y2};
+}
+
+Rect DrawGrid::hbar_area() const {
+  const Rect cells = cells_area();
+  return {cells.x1, cells.y2, cells.x2, cells.y2 + look::kScrollBarWidth};
 }
 
 void DrawGrid::mouse_down(const MouseArgs& args) {
   update_ranges();
-  const Rect cells = cells_area();
-  const Rect vbar{cells.x2, cells.y1, cells.x2 + look::kScrollBarWidth, cells.y2};
-  const Rect hbar{cells.x1, cells.y2, cells.x2, cells.y2 + look::kScrollBarWidth};
+  const Rect vbar = vbar_area(), hbar = hbar_area();
   pressed_on_cell_ = false;
   if (vscroll_.needed() && vbar.contains(args.x, args.y)) {
     vscroll_.press(vbar, {args.x, args.y});
@@ -162,12 +164,7 @@ void DrawGrid::mouse_down(const MouseArgs& args) {
 }
 
 void DrawGrid::mouse_move(const MouseArgs& args) {
-  if (dragging_) {
-    const Rect cells = cells_area();
-    const Rect bar = dragging_ == &vscroll_ ? Rect{cells.x2, cells.y1, cells.x2 + look::kScrollBarWidth, cells.y2}
-                                            : Rect{cells.x1, cells.y2, cells.x2, cells.y2 + look::kScrollBarWidth};
-    dragging_->drag(bar, {args.x, args.y});
-  }
+  if (dragging_) dragging_->drag(dragging_ == &vscroll_ ? vbar_area() : hbar_area(), {args.x, args.y});
   Control::mouse_move(args);
 }
 

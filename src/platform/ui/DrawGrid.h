@@ -66,6 +66,8 @@ class DrawGrid : public Control {
  private:
   void update_ranges();
   Rect cells_area() const;
+  Rect vbar_area() const;
+  Rect hbar_area() const;
   int row_y(int row) const;  // -1 when not shown
   int col_x(int col) const;  // -1 when not shown
   bool cell_at(int x, int y, int& col, int& row);

@@ -25,18 +25,15 @@ void Edit::set_text(std::string text) {
 
 void Edit::paint(Canvas& surface, Point origin) {
   const Rect whole = rect_at(origin.x, origin.y, width(), height());
-  look::fill(surface, whole, usable() ? color : colors::button_face);
-  look::sunken_edge(surface, whole);
+  look::sunken_box(surface, whole, usable() ? color : colors::button_face);
   const Rect inner = {whole.x1 + kInset, whole.y1 + 2, whole.x2 - kInset, whole.y2 - 2};
   const int caret_x = surface.text_width(std::string_view(caption).substr(0, caret_));
   if (caret_x - scroll_x_ > inner.width() - 1) scroll_x_ = caret_x - inner.width() + 1;
   if (caret_x < scroll_x_) scroll_x_ = caret_x;
-  const auto outer = surface.visible_area();
-  surface.set_clip(inner.intersect(outer));
+  const look::ClipTo clip(surface, inner);
   const int text_y = inner.y1 + (inner.height() - surface.text_height("Ag")) / 2;
   look::text_at(surface, inner.x1 - scroll_x_, text_y, caption, usable());
   if (focused()) look::fill(surface, rect_at(inner.x1 + caret_x - scroll_x_, text_y, 1, surface.text_height("Ag")), font.color);
-  surface.set_clip(outer);
 }
 
 void Edit::erase_range(std::size_t from, std::size_t to) {

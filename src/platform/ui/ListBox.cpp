@@ -77,12 +77,14 @@ void ListBox::scroll_into_view(int index) {
 
 void ListBox::paint(Canvas& surface, Point origin) {
   update_range();
-  const Rect whole = rect_at(origin.x, origin.y, width(), height());
-  look::fill(surface, whole, color);
-  look::sunken_edge(surface, whole);
+  look::sunken_box(surface, rect_at(origin.x, origin.y, width(), height()), color);
   const Rect list = list_area().moved(origin.x, origin.y);
-  const auto outer_clip = surface.visible_area();
-  surface.set_clip(list.intersect(outer_clip));
+  paint_rows(surface, list);
+  if (scroll_.needed()) scroll_.paint(surface, bar_area().moved(origin.x, origin.y));
+}
+
+void ListBox::paint_rows(Canvas& surface, Rect list) {
+  const look::ClipTo clip(surface, list);
   for (int row = 0; list.y1 + row * item_height < list.y2; ++row) {
     const int index = scroll_.position() + row;
     if (index >= count()) break;
@@ -99,8 +101,6 @@ void ListBox::paint(Canvas& surface, Point origin) {
     }
     if (selected && focused()) look::focus_rect(surface, area);
   }
-  surface.set_clip(outer_clip);
-  if (scroll_.needed()) scroll_.paint(surface, bar_area().moved(origin.x, origin.y));
 }
 
 void ListBox::mouse_down(const MouseArgs& args) {

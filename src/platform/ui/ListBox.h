@@ -49,6 +49,7 @@ class ListBox : public Control {
   Rect list_area() const;  // inside the border, left of the scroll bar
   Rect bar_area() const;
   void update_range();
+  void paint_rows(Canvas& surface, Rect list);
   void scroll_into_view(int index);
   void select_by_key(int index);
 

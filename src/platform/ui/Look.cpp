@@ -33,6 +33,11 @@ void sunken_edge(Canvas& canvas, Rect r) {
   edge(canvas, {r.x1 + 1, r.y1 + 1, r.x2 - 1, r.y2 - 1}, kDarkShadow, kLight);
 }
 
+void sunken_box(Canvas& canvas, Rect r, Color face) {
+  fill(canvas, r, face);
+  sunken_edge(canvas, r);
+}
+
 void bevel(Canvas& canvas, Rect r, Bevel kind, int width) {
   if (kind == Bevel::none) return;
   const bool raised = kind == Bevel::raised;

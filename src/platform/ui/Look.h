@@ -27,6 +27,8 @@ void edge(Canvas& canvas, Rect r, Color top_left, Color bottom_right);
 // The two-pixel edge of a button (raised) or of an edit or list (lowered).
 void button_edge(Canvas& canvas, Rect r, bool pressed);
 void sunken_edge(Canvas& canvas, Rect r);
+// The white (or other) box of an edit, a list or a memo: filled, with a sunken edge.
+void sunken_box(Canvas& canvas, Rect r, Color face);
 // A panel bevel of the given width.
 void bevel(Canvas& canvas, Rect r, Bevel kind, int width);
 // A small solid triangle centred in r.
@@ -38,5 +40,20 @@ void focus_rect(Canvas& canvas, Rect r);
 void text_in(Canvas& canvas, Rect r, std::string_view text, Align align, bool enabled);
 // Text with its cell's top-left at (x, y), greyed (embossed) when disabled.
 void text_at(Canvas& canvas, int x, int y, std::string_view text, bool enabled);
+
+// Limits drawing to a rectangle (within the clip already set) until it ends.
+class ClipTo {
+ public:
+  ClipTo(Canvas& canvas, Rect r) : canvas_(canvas), outer_(canvas.visible_area()) {
+    canvas_.set_clip(r.intersect(outer_));
+  }
+  ~ClipTo() { canvas_.set_clip(outer_); }
+  ClipTo(const ClipTo&) = delete;
+  ClipTo& operator=(const ClipTo&) = delete;
+
+ private:
+  Canvas& canvas_;
+  Rect outer_;
+};
 
 }  // namespace thalvane::platform::look

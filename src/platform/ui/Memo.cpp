@@ -65,18 +65,16 @@ void Memo::layout(FontCache& fonts) {
 }
 
 void Memo::paint(Canvas& surface, Point origin) {
-  const Rect whole = rect_at(origin.x, origin.y, width(), height());
-  look::fill(surface, whole, color);
-  look::sunken_edge(surface, whole);
+  look::sunken_box(surface, rect_at(origin.x, origin.y, width(), height()), color);
   const Rect area = text_area().moved(origin.x, origin.y);
-  const auto outer = surface.visible_area();
-  surface.set_clip(area.intersect(outer));
-  int y = area.y1;
-  for (std::size_t i = static_cast<std::size_t>(scroll_.position()); i < shown_.size() && y < area.y2; ++i) {
-    look::text_at(surface, area.x1, y, shown_[i], usable());
-    y += line_height_;
+  {
+    const look::ClipTo clip(surface, area);
+    int y = area.y1;
+    for (std::size_t i = static_cast<std::size_t>(scroll_.position()); i < shown_.size() && y < area.y2; ++i) {
+      look::text_at(surface, area.x1, y, shown_[i], usable());
+      y += line_height_;
+    }
   }
-  surface.set_clip(outer);
   scroll_.paint(surface, bar_area().moved(origin.x, origin.y));
 }
 
