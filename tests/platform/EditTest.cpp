@@ -71,6 +71,17 @@ TEST(Edit, EnterRunsOnEnterAndTextInputFollowsTheFocus) {
   EXPECT_EQ(name.text(), "Ivo");
 }
 
+TEST(Edit, AClickPutsTheCaretWhereItLands) {
+  UiDriver ui;
+  PlainForm form(ui.app());
+  Edit edit(form);
+  edit.set_bounds(10, 10, 200, 21);
+  edit.set_text("abcdef");
+  ui.click(14, 20).type("<").click(205, 20).type(">");
+  ui.run(form);
+  EXPECT_EQ(edit.text(), "<abcdef>");
+}
+
 TEST(Edit, HidingTheFocusedEditTurnsTextInputOff) {
   UiDriver ui;
   PlainForm form(ui.app());

@@ -67,7 +67,7 @@ class Application {
   const std::string& shown_hint() const { return hint_text_; }
   // The control under the mouse, or nullptr.
   const Control* hovered() const { return hover_; }
-  // The first shown control of that name, searching the forms top first.
+  // The first control of that name on a shown form, the top form first.
   Control* find_control(std::string_view name) const;
 
   // Asks for a composition after the current event.

@@ -2,7 +2,9 @@
 #include "platform/ui/Edit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Utf8.h"
 
@@ -34,6 +36,23 @@ void Edit::paint(Canvas& surface, Point origin) {
   const int text_y = inner.y1 + (inner.height() - surface.text_height("Ag")) / 2;
   look::text_at(surface, inner.x1 - scroll_x_, text_y, caption, usable());
   if (focused()) look::fill(surface, rect_at(inner.x1 + caret_x - scroll_x_, text_y, 1, surface.text_height("Ag")), font.color);
+}
+
+void Edit::mouse_down(const MouseArgs& args) {
+  Bitmap scratch;
+  Canvas measure(scratch, &app().fonts());
+  measure.font = font;
+  const int target = args.x - kInset + scroll_x_;
+  std::size_t best = 0;
+  for (std::size_t pos = 0;; pos = utf8::next(caption, pos)) {
+    const int x = measure.text_width(std::string_view(caption).substr(0, pos));
+    const int best_x = measure.text_width(std::string_view(caption).substr(0, best));
+    if (std::abs(x - target) < std::abs(best_x - target)) best = pos;
+    if (pos >= caption.size()) break;
+  }
+  caret_ = best;
+  invalidate();
+  Control::mouse_down(args);
 }
 
 void Edit::erase_range(std::size_t from, std::size_t to) {

@@ -27,6 +27,8 @@ class Edit : public Control {
   std::size_t caret() const { return caret_; }
 
   void paint(Canvas& surface, Point origin) override;
+  // A click puts the caret at the character boundary nearest to it.
+  void mouse_down(const MouseArgs& args) override;
   bool key_down(int key, Modifiers modifiers) override;
   void text_input(std::string_view typed) override;
   bool takes_focus() const override { return true; }
