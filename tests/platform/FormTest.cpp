@@ -76,6 +76,23 @@ TEST(Form, CloseQueryCanRefuseAndCloseAsksIt) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST(Form, HidingIsNotClosing) {
+  UiDriver ui;
+  PlainForm a(ui.app());
+  SmallForm b(ui.app(), "B", 100, 100);
+  int queries = 0, closes = 0;
+  b.on_close_query = [&] { return ++queries > 0; };
+  b.on_close = [&] { ++closes; };
+  ui.then([&] { b.show(); }).then([&] { b.hide(); }).then([&] {
+    EXPECT_FALSE(b.visible());
+    EXPECT_EQ(ui.app().active_form(), &a);
+    b.show();
+  }).then([&] { b.close(); });
+  ui.run(a);
+  EXPECT_EQ(queries, 1);
+  EXPECT_EQ(closes, 1);
+}
+
 TEST(Form, AltF4ClosesTheActiveFormThroughItsQuery) {
   UiDriver ui;
   PlainForm a(ui.app());

@@ -189,6 +189,22 @@ TEST(ScriptRunner, WritesAScreenshotAsPng) {
   EXPECT_EQ(g.run("screenshot " + (folder.path() / "no" / "such" / "shot.png").string() + "\n").rfind("test.script:1: screenshot failed: cannot write", 0), 0u);
 }
 
+TEST(ScriptRunner, DragPressesMovesAndLetsGoWithTheButtonHeld) {
+  ScriptedForm f;
+  PaintBox map(f.main);
+  map.set_bounds(200, 200, 100, 100);
+  std::vector<std::string> seen;
+  const auto note = [&seen](const char* what, const MouseArgs& a) {
+    seen.push_back(std::string(what) + " " + std::to_string(a.x) + "," + std::to_string(a.y));
+  };
+  map.on_mouse_down = [&](const MouseArgs& a) { note(a.button == MouseButton::right ? "right down" : "down", a); };
+  map.on_mouse_move = [&](const MouseArgs& a) { note("move", a); };
+  map.on_mouse_up = [&](const MouseArgs& a) { note("up", a); };
+  EXPECT_EQ(f.run("drag 210 210 250 230 right\n"), "");
+  EXPECT_EQ(seen, (std::vector<std::string>{"move 10,10", "right down 10,10", "move 20,15", "move 30,20", "move 40,25",
+                                            "move 50,30", "up 50,30"}));
+}
+
 TEST(ScriptRunner, KeysWithModifiersHoldTheModifierKeys) {
   ScriptedForm f;
   bool control_held = false;

@@ -79,7 +79,7 @@ void Application::show_form(Form& form, bool modal) {
   update_activation();
 }
 
-void Application::hide_form(Form& form) {
+void Application::hide_form(Form& form, bool closing) {
   const auto it = std::find(stack_.begin(), stack_.end(), &form);
   if (it == stack_.end()) return;
   for (auto below = stack_.begin(); below != it; ++below) (*below)->needs_paint_ = true;  // uncovered
@@ -88,7 +88,7 @@ void Application::hide_form(Form& form) {
   forget(form);
   if (activated_ == &form) activated_ = nullptr;
   dirty_ = true;
-  if (form.on_close) form.on_close();
+  if (closing && form.on_close) form.on_close();
   update_activation();
 }
 

@@ -83,7 +83,8 @@ class Application {
 
   // The stack.
   void show_form(Form& form, bool modal);
-  void hide_form(Form& form);
+  // Takes the form off the stack; closing (not just hiding) runs its on_close.
+  void hide_form(Form& form, bool closing);
   void raise_form(Form& form);
   void update_activation();
   void update_text_input();

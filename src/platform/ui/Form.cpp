@@ -16,8 +16,7 @@ Form::Form(Application& app) : Control(app), canvas_(bitmap_, &app.fonts()) {
 }
 
 Form::~Form() {
-  on_close = nullptr;  // the screen that set it is gone already
-  if (visible()) app().hide_form(*this);
+  if (visible()) app().hide_form(*this, false);
 }
 
 void Form::set_client_size(int width, int height) {
@@ -91,16 +90,16 @@ void Form::set_visible(bool on) {
   if (on) {
     app().show_form(*this, false);
   } else {
-    app().hide_form(*this);
+    app().hide_form(*this, false);
   }
 }
 
 ModalResult Form::show_modal() {
-  if (visible()) app().hide_form(*this);
+  if (visible()) app().hide_form(*this, false);
   modal_result_ = ModalResult::none;
   app().show_form(*this, true);
   app().loop_until([this] { return modal_result_ != ModalResult::none || !visible(); });
-  if (visible()) app().hide_form(*this);
+  if (visible()) app().hide_form(*this, modal_result_ != ModalResult::none);
   if (modal_result_ == ModalResult::none) modal_result_ = ModalResult::cancel;
   return modal_result_;
 }
@@ -112,14 +111,14 @@ void Form::close() {
     if (modal_result_ == ModalResult::none) modal_result_ = ModalResult::cancel;
     return;  // the modal loop hides the form
   }
-  app().hide_form(*this);
+  app().hide_form(*this, true);
 }
 
 void Form::set_modal_result(ModalResult result) {
   if (result == ModalResult::none || !visible()) return;
   if (on_close_query && !on_close_query()) return;
   modal_result_ = result;
-  if (!modal_) app().hide_form(*this);
+  if (!modal_) app().hide_form(*this, true);
 }
 
 bool Form::is_active() { return app().active_form() == this; }

@@ -43,7 +43,8 @@ class Form : public Control {
   // Where the window's top-left corner goes when placed at a position.
   void set_position(int left, int top);
 
-  // Shows the form without blocking (also Control::show()).
+  // Shows the form without blocking (also Control::show()); false hides
+  // it without closing it: no close query, no on_close.
   void set_visible(bool on) override;
   // Shows the form and handles events until it closes; its modal result.
   ModalResult show_modal();
