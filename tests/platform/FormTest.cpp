@@ -201,5 +201,26 @@ TEST(Form, PaintingDrawsIntoTheFormsPictureAgainWhenUncovered) {
   ui.run(a);
 }
 
+TEST(Form, TheSurfaceIsComposedOnlyWhenSomethingChanged) {
+  UiDriver ui;
+  PlainForm a(ui.app());
+  Label label(a);
+  label.caption = "PP:0";
+  PageControl pages(a);
+  pages.set_bounds(0, 50, 200, 100);
+  TabSheet page(pages);
+  Memo memo(page);
+  memo.set_text("a memo");
+  int before = 0;
+  ui.wait(20).then([&] { before = ui.backend().present_count(); })
+      .wait(500).then([&] { EXPECT_EQ(ui.backend().present_count(), before) << "nothing changed"; })
+      .then([&] { label.caption = "PP:5"; label.invalidate(); })
+      .wait(50).then([&] {
+        EXPECT_LE(ui.backend().present_count(), before + 2) << "once, and once more when the label resized itself";
+        EXPECT_GT(ui.backend().present_count(), before);
+      });
+  ui.run(a);
+}
+
 }  // namespace
 }  // namespace thalvane::platform

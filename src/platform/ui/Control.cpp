@@ -27,7 +27,9 @@ void Control::remove_child(Control* child) {
 }
 
 void Control::set_bounds(int left, int top, int width, int height) {
-  bounds_ = rect_at(left, top, std::max(width, 0), std::max(height, 0));
+  const Rect placed = rect_at(left, top, std::max(width, 0), std::max(height, 0));
+  if (placed == bounds_) return;
+  bounds_ = placed;
   invalidate();
 }
 
