@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
 #include "app/Session.h"
 #include "app/ToolkitDemo.h"
@@ -18,11 +19,17 @@ int start_game(ArgReader& args) {
   session.fullscreen = args.take_flag("--fullscreen");
   session.scale = static_cast<int>(args.take_number("--scale", 0, 16).value_or(0));
   const bool demo = args.take_flag("--demo-toolkit");
+  const auto base = args.take_value("--base");
   if (!args.finish()) {
     std::cerr << "thalvane: " << args.error() << "\n";
     return 2;
   }
   if (demo) return run_toolkit_demo(session);
+  std::string error;
+  if (!locate_base_directory(base, error)) {
+    std::cerr << "thalvane: " << error << "\n";
+    return 1;
+  }
   std::cerr << "thalvane: the game window is not part of this build yet; --demo-toolkit shows the toolkit\n";
   return 1;
 }
