@@ -19,7 +19,7 @@ void dig_channel(RulesTest& t) {
 TEST_F(Movement, ShownRangePassesAHiddenEnemyButTheOrderDoesNot) {
   dig_channel(*this);
   const auto ship = add_player(1, DE, 4, 5);
-  add_player(2, DE, 1, 1);  // keeps the phase going
+  keep_phase_going(1, 1);
   const auto enemy = add_computer(1, DE, 5, 5);
   show_movement_range(g, ship);
   EXPECT_EQ(terrain_of(g.s, 7, 5).range_mark, 1);
@@ -53,8 +53,7 @@ TEST_F(Movement, AircraftCrossLandShipsStopAtTheCoast) {
 // would cross the ship.
 TEST_F(Movement, NoStepCrossesADiagonalShip) {
   for (const bool ship : {false, true}) {
-    g.s = GameState{};
-    g.s.map_width = g.s.map_height = 20;
+    reset();
     if (ship) add_computer(1, CR, 10, 10, 1);
     const auto id = add_player(1, DE, 9, 10);
     const ReachMask mask = find_reach(g, id);
@@ -132,7 +131,7 @@ TEST_F(Movement, ComputerShipsKeepASquareBetweenThemExceptSmallEscorts) {
 
 TEST_F(Movement, TwoSquareCruiserMovesThreeSquaresEast) {
   const auto cruiser = add_player(1, CR, 5, 5);
-  add_player(2, DE, 1, 1);
+  keep_phase_going();
   order(cruiser, 8, 5);
   EXPECT_EQ(at(cruiser), (Square{8, 5}));
   EXPECT_EQ(at(cruiser + 100), (Square{7, 5}));
@@ -144,7 +143,7 @@ TEST_F(Movement, TwoSquareCruiserMovesThreeSquaresEast) {
 
 TEST_F(Movement, DiagonalMoveTakesItsCornerPiecesAlong) {
   const auto cruiser = add_player(1, CR, 5, 5);
-  add_player(2, DE, 1, 1);
+  keep_phase_going();
   order(cruiser, 7, 7);
   EXPECT_EQ(u(cruiser).heading, 1);
   EXPECT_EQ(at(cruiser + 100), (Square{6, 6}));

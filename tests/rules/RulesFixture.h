@@ -48,6 +48,7 @@ class RulesTest : public ::testing::Test {
           std::make_unique<platform::VirtualClock>()),
         view(*g.clock) {
     g.view = &view;
+    view.set_chooser(first_target_chooser(g));  // the simulated player fires at the first target
     g.s.map_width = g.s.map_height = 20;
     g.s.G_MOD_IGRE = 1;
   }
@@ -70,6 +71,8 @@ class RulesTest : public ::testing::Test {
     return id;
   }
   void land(int column, int row) { set_cell(g.s, column, row, kLandCode); }
+  // A unit that keeps the player phase going while others act.
+  void keep_phase_going(int column = 20, int row = 20) { add_player(kMaxSlots - 20, DE, column, row); }
   // A port held by holder (1 player, 2 computer), major unless minor; its number.
   int add_port(int column, int row, int holder, bool major = true, int zone = 0) {
     const int p = ++g.s.port_count;
@@ -82,6 +85,14 @@ class RulesTest : public ::testing::Test {
     port.once_held = holder == 1 && major;
     set_cell(g.s, column, row, encode_terrain((major ? 36 : 38) + holder));
     return p;
+  }
+
+  // Starts the test over on an empty map.
+  void reset() {
+    g.s = GameState{};
+    g.s.map_width = g.s.map_height = 20;
+    g.s.G_MOD_IGRE = 1;
+    view.clear();
   }
 
   // Orders unit id to (column, row) and checks the invariants afterwards.

@@ -103,8 +103,7 @@ TEST_F(TurnSequence, NextUnitIsFoundByTheRingAroundTheLastOne) {
       {"units that acted are passed over", {{2, DE, {5, 6}, true}, {3, DE, {9, 9}}}, 60003},
   };
   for (const RingCase& c : cases) {
-    g.s = GameState{};
-    g.s.map_width = g.s.map_height = 20;
+    reset();
     const auto last = add_player(1, DE, 5, 5);
     u(last).acted = 1;
     for (const Placed& p : c.others) u(add_player(p.slot, p.type, p.at.column, p.at.row)).acted = p.acted;
@@ -131,9 +130,7 @@ TEST_F(TurnSequence, NextUnitOutsideTheViewIsBroughtIntoIt) {
       {"off the map: found last", FT, {0, 0}, {0, 0}, "pause 135"},
   };
   for (const FarUnitCase& c : cases) {
-    g.s = GameState{};
-    g.s.map_width = g.s.map_height = 20;
-    view.clear();
+    reset();
     u(add_player(1, DE, 2, 2)).acted = 1;
     add_player(2, c.type, c.at.column, c.at.row);
     g.s.GMARKobj = 60001;
@@ -208,7 +205,7 @@ TEST_F(TurnSequence, EndOfPhaseRenewsShotsAndClearsAttackRecords) {
 
 TEST_F(TurnSequence, AircraftReturnHomeAtTheEndOfThePhase) {
   const auto fighter = add_player(1, FT, 5, 5);
-  add_player(2, DE, 15, 15);  // keeps the phase going
+  keep_phase_going();
   order(fighter, 8, 8);
   EXPECT_EQ(at(fighter), (Square{8, 8}));
   EXPECT_EQ((Square{u(fighter).X3, u(fighter).Y3}), (Square{5, 5}));
@@ -223,11 +220,10 @@ TEST_F(TurnSequence, AircraftReturnHomeAtTheEndOfThePhase) {
 // the two leaves first, the square keeps the other.
 TEST_F(TurnSequence, AircraftWhoseHomeIsTakenLandsOnTop) {
   for (const bool ship_leaves_first : {false, true}) {
-    g.s = GameState{};
-    g.s.map_width = g.s.map_height = 20;
+    reset();
     const auto fighter = add_player(1, FT, 5, 5);
     const auto ship = add_player(2, DE, 7, 5);
-    add_player(3, DE, 15, 15);  // keeps the phase going
+    keep_phase_going();
     order(fighter, 8, 8);
     order(ship, 5, 5);
     end_player_phase(g);
