@@ -32,12 +32,8 @@ struct ClassValue {
 // By the attacker's class: the pause after a computer's shot at the player
 // (so that its sound plays out) and the report's attack text.
 constexpr ClassValue kAttackerClasses[] = {
-    {10, 19, 1080, " torpedo "},
-    {20, 39, 322, " artillery "},
-    {40, 49, 466, " artillery "},
-    {50, 59, 416, " artillery "},
-    {60, 69, 484, " artillery "},
-    {70, 89, 1000, " air "},
+    {10, 19, 1080, " torpedo "},         {20, 39, 322, " artillery "}, {40, 49, 466, " artillery "},
+    {50, 59, 416, " artillery "},        {60, 69, 484, " artillery "}, {70, 89, 1000, " air "},
     {100, 109, 420, " port artillery "},
 };
 

@@ -105,7 +105,7 @@ void check_tables(const GameState& s, Problems& out) {
   int pursued = 0;
   for (int k = 1; k <= kPursuitListSize; ++k) pursued += s.AGONIC.ids[k] != 0;
   if (pursued != s.AGONIC.count)
-    out.push_back("pursuit list counts " + std::to_string(s.AGONIC.count) + " of " + std::to_string(pursued));
+    out.push_back("pursuit list counts " + std::to_string(s.AGONIC.count) + " but holds " + std::to_string(pursued));
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ struct KindCase {
 
 TEST_F(Detection, PlayerUnitsReportOnlyWhatTheirKindMayEngage) {
   const KindCase cases[] = {
-      {CR, SU, false}, {DE, SU, true},  {DE, FT, false}, {CA, FT, false},
-      {FT, FT, true},  {AC, FT, true},  {NA, FT, true},  {AA, FT, true},
+      {CR, SU, false}, {DE, SU, true}, {DE, FT, false}, {CA, FT, false},
+      {FT, FT, true},  {AC, FT, true}, {NA, FT, true},  {AA, FT, true},
   };
   for (const KindCase& c : cases) {
     reset();
@@ -157,7 +157,8 @@ TEST_F(Detection, ShipsInPortAircraftAndGunsLeaveNoMarker) {
 
 // Beyond 29 markers the table is full: the others are hidden without one.
 TEST_F(Detection, MarkerTableHoldsTwentyNine) {
-  for (int slot = 1; slot <= 30; ++slot) add_computer(slot, DE, 1 + (slot - 1) % 10 * 2, 1 + (slot - 1) / 10 * 2, 0, true);
+  for (int slot = 1; slot <= 30; ++slot)
+    add_computer(slot, DE, 1 + (slot - 1) % 10 * 2, 1 + (slot - 1) / 10 * 2, 0, true);
   hide_the_enemy(g);
   EXPECT_EQ(g.s.ghosts.count(), kMaxGhosts);
   EXPECT_EQ(u(COMPUTER_BASE + 30).VID, 0);

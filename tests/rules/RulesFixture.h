@@ -68,6 +68,8 @@ class RulesTest : public ::testing::Test {
     const auto id = static_cast<std::uint16_t>(COMPUTER_BASE + slot);
     if (slot > g.s.Br_PC_BROD) g.s.Br_PC_BROD = static_cast<std::uint8_t>(slot);
     place(id, type, column, row, heading, name, seen);
+    unit(g.s, id).X3 = static_cast<std::uint8_t>(column);  // an aircraft strikes where it stands
+    unit(g.s, id).Y3 = static_cast<std::uint8_t>(row);
     return id;
   }
   void land(int column, int row) { set_cell(g.s, column, row, kLandCode); }
