@@ -1,6 +1,5 @@
 // Escorted ships arriving at their destination port.
 #include "opponent/Escort.h"
-
 #include "rules/RulesFixture.h"
 
 namespace thalvane::testing {
@@ -36,7 +35,8 @@ TEST_F(Escort, EscortAtDestinationIsTheEscortedTypeOnThePort) {
     reset();
     escort_mission(g.s, TR);
     add_port(10, 10, 1);
-    const auto id = c.computers ? add_computer(1, c.type, c.at.column, c.at.row) : add_player(1, c.type, c.at.column, c.at.row);
+    const auto id =
+        c.computers ? add_computer(1, c.type, c.at.column, c.at.row) : add_player(1, c.type, c.at.column, c.at.row);
     EXPECT_EQ(IsEscortAtDestination(g, id), c.expected) << c.what;
   }
   g.s.victory[1].escort_port = 0;
