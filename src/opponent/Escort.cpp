@@ -1,26 +1,12 @@
 // Escorted ships arriving.
 #include "opponent/Escort.h"
 
+#include "rules/Combat.h"
 #include "rules/CornerPieces.h"
 #include "rules/Rules_local.h"
-#include "rules/Terrain.h"
 #include "scores/victory/ScoreEvent.h"
 
 namespace thalvane {
-
-namespace {
-
-// One square leaves the map; the terrain under it comes back.
-void leave_map(Game& g, std::uint16_t id) {
-  UnitRecord& u = unit(g.s, id);
-  u.VID = 0;
-  restore_square(g.s, id);
-  rules_local::view(g).redraw_square(u.X, u.Y);
-  u.X = u.Y = 0;
-  u.exists = 0;
-}
-
-}  // namespace
 
 bool IsEscortAtDestination(const Game& g, std::uint16_t id) {
   const VictoryRecord& v = g.s.victory[1];
@@ -38,8 +24,8 @@ void EscortArrives(Game& g, std::uint16_t id) {
   rules_local::view(g).show_unit_information(id, 0);
   const bool two_squares = is_two_square(unit(g.s, id).TIP);
   if (two_squares) update_corner_pieces(g, id, CornerMode::remove);
-  leave_map(g, id);
-  if (two_squares) leave_map(g, static_cast<std::uint16_t>(id + 100));
+  take_square_out_of_play(g, id);
+  if (two_squares) take_square_out_of_play(g, static_cast<std::uint16_t>(id + 100));
 }
 
 }  // namespace thalvane

@@ -9,6 +9,7 @@
 
 #include "rules/BattleView.h"
 #include "world/Game.h"
+#include "world/Grid.h"
 
 namespace thalvane {
 
@@ -36,6 +37,10 @@ TargetChooser first_target_chooser(Game& g);
 
 // Takes unit id off the game: score, log, map, group, losses list.
 void destroy_unit(Game& g, std::uint16_t id);
+
+// One square of unit id leaves the map for good: hidden, the terrain under
+// it back and redrawn, off the map and no longer in play. Its square.
+Square take_square_out_of_play(Game& g, std::uint16_t id);
 
 // Draws or takes off the range circle of a player unit 60001..60089 whose
 // type has a radar range; nothing for any other id.

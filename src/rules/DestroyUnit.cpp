@@ -29,16 +29,9 @@ void drop_from_pursuit_list(PursuitList& list, std::uint16_t id) {
   }
 }
 
-// One square of the unit leaves the map; the terrain under it comes back.
 void take_square_off(Game& g, std::uint16_t id) {
-  UnitRecord& u = unit(g.s, id);
-  const int column = u.X, row = u.Y;
-  u.VID = 0;
-  restore_square(g.s, id);
-  view(g).redraw_square(column, row);
-  u.X = u.Y = 0;
-  u.exists = 0;
-  view(g).update_minimap_square(column, row, column, row);
+  const Square sq = take_square_out_of_play(g, id);
+  view(g).update_minimap_square(sq.column, sq.row, sq.column, sq.row);
 }
 
 // A group left without members is reset to a free group.
@@ -62,6 +55,17 @@ void record_loss(LossesList& losses, int type, bool players) {
 }
 
 }  // namespace
+
+Square take_square_out_of_play(Game& g, std::uint16_t id) {
+  UnitRecord& u = unit(g.s, id);
+  const Square sq{u.X, u.Y};
+  u.VID = 0;
+  restore_square(g.s, id);
+  view(g).redraw_square(sq.column, sq.row);
+  u.X = u.Y = 0;
+  u.exists = 0;
+  return sq;
+}
 
 void destroy_unit(Game& g, std::uint16_t id) {
   UnitRecord& u = unit(g.s, id);
