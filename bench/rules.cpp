@@ -19,15 +19,13 @@ std::unique_ptr<Game> open_sea() {
   return g;
 }
 
+// Only what movement and the look-around read.
 std::uint16_t add_unit(Game& g, int slot, int type, int column, int row) {
   const auto id = static_cast<std::uint16_t>(PLAYER_BASE + slot);
   UnitRecord& u = unit(g.s, id);
-  const TypeRecord& t = g.types.type(type);
   u.TIP = static_cast<std::uint8_t>(type);
-  u.speed = t.speed;
-  u.range_pattern = t.range_pattern;
-  u.oklop = t.full_armour;
-  u.PALJBA = t.shots_per_turn;
+  u.speed = g.types.type(type).speed;
+  u.range_pattern = g.types.type(type).range_pattern;
   u.VID = u.exists = 1;
   if (slot > g.s.BrBROD) g.s.BrBROD = static_cast<std::uint8_t>(slot);
   put_unit_on_map(g.s, id, column, row);

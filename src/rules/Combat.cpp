@@ -201,7 +201,10 @@ void sort_targets_by_priority(Game& g) {
       const int type = unit(g.s, remaining[i]).TIP;
       const bool named = is_named_type(g.s, type);
       const int priority = named ? 200 : type;
-      if (priority > best_priority || (named && priority >= best_priority)) best = i, best_priority = priority;
+      if (priority > best_priority || (named && priority >= best_priority)) {
+        best = i;
+        best_priority = priority;
+      }
     }
     list.ids[position] = remaining[best];
     for (int i = best; i < left; ++i) remaining[i] = remaining[i + 1];

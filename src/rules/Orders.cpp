@@ -109,7 +109,10 @@ void carry_out_order(Game& g, std::uint16_t id) {
   u.acted = 1;
   view(g).enable_button(ViewButton::repair, false);
   if (players) draw_acted_units_bar(g);
-  if (players && is_aircraft(u.TIP)) u.X3 = u.X, u.Y3 = u.Y;
+  if (players && is_aircraft(u.TIP)) {  // the square it takes off from is its home this turn
+    u.X3 = u.X;
+    u.Y3 = u.Y;
+  }
   if (id > COMPUTER_BASE && is_aircraft(u.TIP)) return computer_aircraft_strikes(g, id);
   move(g, id);
   const bool circle_shown = fire_step(g, id);
