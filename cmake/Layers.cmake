@@ -20,11 +20,15 @@ function(thalvane_layer name)
   endif()
 endfunction()
 
-# thalvane_test_suite(NAME DIR [DEPS ...]): one GoogleTest program of every
-# .cpp in DIR, registered case by case with CTest.
+# thalvane_test_suite(NAME DIR [DEPS ...] [EXCLUDE file...]): one GoogleTest
+# program of every .cpp in DIR but the excluded ones (programs of their own),
+# registered case by case with CTest.
 function(thalvane_test_suite name dir)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(excluded ${T_EXCLUDE})
+    list(REMOVE_ITEM sources "${dir}/${excluded}")
+  endforeach()
   if(NOT sources)
     return()
   endif()
