@@ -66,5 +66,14 @@ TEST(RankNames, ComeFromTheNationsRankFile) {
   for (const NameCase& c : cases) EXPECT_EQ(RankName(*game, c.nation, c.rank), c.name) << c.nation << " " << c.rank;
 }
 
+TEST(RankNames, EveryRankOfTheDataTreeHasAName) {
+  const std::filesystem::path data(THALVANE_DATA_DIR);
+  Game game(platform::BaseDirectory(data, data), std::make_unique<platform::VirtualClock>());
+  for (int nation = NATION_USA; nation <= NATION_JAPAN; ++nation) {
+    for (int rank = 1; rank <= 28; ++rank) EXPECT_FALSE(RankName(game, nation, rank).empty()) << nation << " " << rank;
+  }
+  EXPECT_EQ(RankName(game, NATION_GERMANY, 7), "Kapitaen zur See");
+}
+
 }  // namespace
 }  // namespace thalvane::testing
