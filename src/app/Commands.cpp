@@ -6,6 +6,7 @@
 #include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
 #include "app/Session.h"
+#include "app/SetupCommand.h"
 #include "app/ToolkitDemo.h"
 
 namespace thalvane::app {
@@ -43,6 +44,10 @@ const std::vector<Command>& commands() {
         "thalvane --demo-toolkit [--headless --script FILE]"},
        "start the game in a window, or headless driven by a script; --demo-toolkit shows the toolkit's demo form",
        start_game},
+      {"setup",
+       {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
+       "prepare scenario N headlessly and save it at turn 0",
+       run_setup_command},
   };
   return table;
 }
