@@ -18,13 +18,15 @@ constexpr int kFieldsPerLine = 5;
 constexpr int kMaxNames = 20;
 constexpr int kMaxNameDraws = 1000;
 
-// Types whose names come from another type's section.
+// Types whose names come from another type's section. Fleet carriers (78)
+// draw from the carriers' section: the corvettes' section would give them
+// corvette names.
 struct SharedSection {
   int type, section;
 };
 constexpr SharedSection kSharedSections[] = {
     {18, 16}, {48, 46}, {51, 50}, {52, 50}, {54, 53}, {58, 56}, {60, 63}, {68, 66}, {71, 70}, {72, 70},
-    {74, 73}, {78, 20}, {81, 80}, {82, 83}, {84, 83}, {87, 86}, {88, 86}, {90, 93}, {96, 93},
+    {74, 73}, {78, 73}, {81, 80}, {82, 83}, {84, 83}, {87, 86}, {88, 86}, {90, 93}, {96, 93},
 };
 
 constexpr std::string_view kNameFiles[] = {"/BAZE/IME/F30_NUSA.TXT", "/BAZE/IME/F30_NGER.TXT", "/BAZE/IME/F30_NBRI.TXT",

@@ -32,7 +32,7 @@ std::string destroyer_file(bool third_marked, bool fourth_marked) {
 
 TEST(NameSections, RelatedTypesShareASection) {
   const std::pair<int, int> cases[] = {{18, 16}, {48, 46}, {51, 50}, {52, 50}, {54, 53}, {58, 56}, {60, 63},
-                                       {68, 66}, {71, 70}, {72, 70}, {74, 73}, {78, 20}, {81, 80}, {82, 83},
+                                       {68, 66}, {71, 70}, {72, 70}, {74, 73}, {78, 73}, {81, 80}, {82, 83},
                                        {84, 83}, {87, 86}, {88, 86}, {90, 93}, {93, 93}, {96, 93}, {43, 43}};
   for (const auto& [type, section] : cases) EXPECT_EQ(name_section_of(type), section) << type;
 }
