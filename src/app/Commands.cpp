@@ -3,18 +3,35 @@
 
 #include <iostream>
 
+#include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
+#include "app/Session.h"
+#include "app/SetupCommand.h"
+#include "app/ToolkitDemo.h"
 
 namespace thalvane::app {
 
 namespace {
 
 int start_game(ArgReader& args) {
+  SessionOptions session;
+  session.headless = args.take_flag("--headless");
+  session.script = args.take_value("--script");
+  session.fullscreen = args.take_flag("--fullscreen");
+  session.scale = static_cast<int>(args.take_number("--scale", 0, 16).value_or(0));
+  const bool demo = args.take_flag("--demo-toolkit");
+  const auto base = args.take_value("--base");
   if (!args.finish()) {
     std::cerr << "thalvane: " << args.error() << "\n";
     return 2;
   }
-  std::cerr << "thalvane: the game window is not part of this build yet\n";
+  if (demo) return run_toolkit_demo(session);
+  std::string error;
+  if (!locate_base_directory(base, error)) {
+    std::cerr << "thalvane: " << error << "\n";
+    return 1;
+  }
+  std::cerr << "thalvane: the game window is not part of this build yet; --demo-toolkit shows the toolkit\n";
   return 1;
 }
 
@@ -22,7 +39,15 @@ int start_game(ArgReader& args) {
 
 const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
-      {"", {"thalvane [--base DIR]"}, "start the game in a window", start_game},
+      {"",
+       {"thalvane [--base DIR] [--fullscreen] [--scale N]", "thalvane --headless --script FILE [--base DIR]",
+        "thalvane --demo-toolkit [--headless --script FILE]"},
+       "start the game in a window, or headless driven by a script; --demo-toolkit shows the toolkit's demo form",
+       start_game},
+      {"setup",
+       {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
+       "prepare scenario N headlessly and save it at turn 0",
+       run_setup_command},
   };
   return table;
 }
@@ -37,6 +62,11 @@ std::string help_text() {
       "\nOptions:\n"
       "  --base DIR   read the data tree from DIR (default: the current folder when it\n"
       "               holds one, else the installed tree, else the build's)\n"
+      "  --headless   no window, no sound, a virtual clock; needs --script\n"
+      "  --script FILE  drive the program by the script FILE (docs/script.md); exit status\n"
+      "               1 when a check fails, 2 when the script has a bad line\n"
+      "  --fullscreen start in fullscreen (F11 or Alt+Enter toggles it)\n"
+      "  --scale N    show the 800 x 600 screen N times enlarged (0: as large as fits)\n"
       "  --help       print this text\n"
       "  --version    print the version and the build\n";
   return text;

@@ -228,6 +228,8 @@ struct GameState {
   std::uint16_t GMARKobj = 0;         // marked unit
   std::uint8_t G_MOD_IGRE = 0;        // input mode of the battle window
   std::uint8_t G_MOD_GRUPNI = 0;      // group mode
+  std::uint8_t selection_active = 0;  // 1 while a unit is marked and may take an order
+  std::uint8_t range_circle_shown = 0;  // a player unit's range circle is on the map
   std::uint8_t mission_over = 0;
   std::uint8_t mission_result = 0;
   std::uint8_t opponent_busy = 0;

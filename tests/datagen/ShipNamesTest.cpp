@@ -6,26 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <sstream>
 
 #include "datagen/TempTree.h"
 #include "datagen/UnitTypes.h"
+#include "production/UnitNames.h"
 
 namespace thalvane::datagen {
 namespace {
-
-// The name section a type draws from: the type itself except where
-// related types share one.
-int section_of(int type) {
-  static const std::map<int, int> kShared = {{18, 16}, {48, 46}, {51, 50}, {52, 50}, {54, 53}, {58, 56},
-                                             {60, 63}, {68, 66}, {71, 70}, {72, 70}, {74, 73}, {78, 20},
-                                             {81, 80}, {82, 83}, {84, 83}, {87, 86}, {88, 86}, {90, 93},
-                                             {96, 93}};
-  const auto it = kShared.find(type);
-  return it == kShared.end() ? type : it->second;
-}
 
 std::string trimmed(std::string_view s) {
   const auto first = s.find_first_not_of(' ');
@@ -89,7 +78,7 @@ TEST(ShipNames, EveryTypeFindsTenFifteenOrTwentyDistinctNames) {
     ASSERT_FALSE(file.empty()) << nation.path;
     for (int type : unit_types()) {
       SCOPED_TRACE(std::string(nation.path) + " type " + std::to_string(type));
-      const ReadSection read = read_section(file, section_of(type));
+      const ReadSection read = read_section(file, name_section_of(type));
       ASSERT_TRUE(read.found);
       EXPECT_TRUE(read.names.size() == 10 || read.names.size() == 15 || read.names.size() == 20);
       EXPECT_EQ(read.unused_fields, 0u);
@@ -103,7 +92,7 @@ TEST(ShipNames, EveryTypeFindsTenFifteenOrTwentyDistinctNames) {
 
 TEST(ShipNames, TheFileHoldsExactlyTheTableAndOnlyWhatTypesUse) {
   std::set<int> used;
-  for (int type : unit_types()) used.insert(section_of(type));
+  for (int type : unit_types()) used.insert(name_section_of(type));
   for (const NationFile& nation : kFiles) {
     SCOPED_TRACE(nation.path);
     const std::string file = name_file_text(nation.sections());

@@ -12,6 +12,9 @@
 #include "datagen/SideTexts.h"
 #include "datagen/FleetTable.h"
 #include "datagen/ScenarioCatalogueFile.h"
+#include "datagen/IconSheets.h"
+#include "datagen/Pictures.h"
+#include "datagen/UnitSheets.h"
 
 namespace thalvane::datagen {
 
@@ -26,6 +29,21 @@ const std::vector<Generator>& generators() {
       {"help page", generate_help_page},
       {"scenario catalogue", generate_scenario_catalogue},
       {"deployment file", generate_deployment_file},
+      {"sea tiles", generate_sea_tiles},
+      {"map symbols", generate_map_symbols},
+      {"sea textures", generate_sea_textures},
+      {"land texture", generate_land_texture},
+      {"detection shading", generate_detection_shading},
+      {"type labels", generate_type_labels},
+      {"flags", generate_flags},
+      {"side views", generate_side_views},
+      {"explosion frames", generate_explosions},
+      {"damage marks", generate_damage_marks},
+      {"medals", generate_medals},
+      {"rank insignia", generate_rank_insignia},
+      {"panel pictures", generate_panel_pictures},
+      {"screen pictures", scene::generate_pictures},
+      {"unit picture sheets", generate_unit_sheets},
       {"land pieces", generate_land_pieces},
       {"maps", generate_maps},
   };

@@ -15,6 +15,9 @@ class Clock {
   virtual ~Clock() = default;
   // Milliseconds since midnight, 0..kMsPerDay-1.
   virtual std::uint32_t time_of_day_ms() = 0;
+  // Milliseconds from a fixed point in the past; never goes back and never
+  // wraps (timers run by it).
+  virtual std::uint64_t monotonic_ms() = 0;
   // Blocks for ms milliseconds (or only counts them, for a virtual clock).
   virtual void wait(int ms) = 0;
 };
@@ -24,6 +27,7 @@ class VirtualClock final : public Clock {
  public:
   explicit VirtualClock(std::uint32_t start_ms = 0) : now_(start_ms % kMsPerDay) {}
   std::uint32_t time_of_day_ms() override { return static_cast<std::uint32_t>(now_ % kMsPerDay); }
+  std::uint64_t monotonic_ms() override { return now_; }
   void wait(int ms) override {
     if (ms > 0) now_ += static_cast<std::uint64_t>(ms);
   }
@@ -39,6 +43,7 @@ class VirtualClock final : public Clock {
 class SystemClock : public Clock {
  public:
   std::uint32_t time_of_day_ms() override;
+  std::uint64_t monotonic_ms() override;
   void wait(int ms) override;
 };
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Color.h"
@@ -35,6 +36,12 @@ struct Brush {
   BrushStyle style = BrushStyle::solid;
 };
 
+// A text as drawn: the box it covers in canvas coordinates and its characters.
+struct DrawnText {
+  Rect area;
+  std::string text;
+};
+
 struct TextExtent {
   int width = 0;
   int height = 0;
@@ -56,6 +63,9 @@ class Canvas {
   void set_clip(std::optional<Rect> clip) { clip_ = clip; }
   // The pixels drawing may touch now: the bitmap and the clip rectangle.
   Rect visible_area() const;
+  // Every text_out from now on is appended to log (nullptr: none), so that
+  // the toolkit can tell which texts are on the screen.
+  void record_texts(std::vector<DrawnText>* log) { text_log_ = log; }
 
   // The rectangle filled with the brush colour (nothing with a clear brush).
   void fill_rect(Rect r);
@@ -99,6 +109,7 @@ class Canvas {
   FontCache* fonts_;
   std::optional<Rect> clip_;
   Point pen_position_;
+  std::vector<DrawnText>* text_log_ = nullptr;
 };
 
 // The colour the desktop takes as transparent for a picture drawn with

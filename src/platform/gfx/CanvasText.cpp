@@ -55,6 +55,8 @@ void Canvas::text_out(int x, int y, std::string_view text) {
     brush = saved;
   }
   move_to(x + width, y);
+  const Rect drawn = rect_at(x, y, width, metrics.height()).intersect(visible_area());
+  if (text_log_ && !drawn.empty()) text_log_->push_back({drawn, std::string(text)});
 }
 
 void Canvas::draw_glyphs(int x, int baseline, const std::u32string& text, SizedFont& sized) {

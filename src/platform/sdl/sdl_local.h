@@ -84,6 +84,7 @@ class PumpingClock final : public Clock {
  public:
   PumpingClock(double speed, std::function<void(int)> pump) : speed_(speed), pump_(std::move(pump)) {}
   std::uint32_t time_of_day_ms() override { return wall_.time_of_day_ms(); }
+  std::uint64_t monotonic_ms() override { return wall_.monotonic_ms(); }
   void wait(int ms) override;
 
  private:

@@ -1,0 +1,90 @@
+// Backends, toolkit and script put together for one run.
+#include "app/Session.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/ScriptRunner.h"
+#include "platform/ui/ScriptedBackend.h"
+#ifdef THALVANE_HAVE_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace thalvane::app {
+
+namespace {
+
+using platform::Application;
+using platform::Backend;
+
+// A headless run's clock starts at noon, the same on every run.
+constexpr std::uint32_t kHeadlessStartMs = 12 * 3600 * 1000;
+
+std::optional<platform::Script> read_script(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << "thalvane: cannot read the script " << file << "\n";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  platform::Script script = platform::parse_script(text.str());
+  if (!script.error.empty()) {
+    std::cerr << "thalvane: " << file << ": " << script.error << "\n";
+    return std::nullopt;
+  }
+  return script;
+}
+
+// Runs the first form on backend, scripted when a script is given.
+int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionOptions& options,
+           const FirstForm& first_form) {
+  std::optional<platform::Script> script;
+  if (options.script && !(script = read_script(*options.script))) return 2;
+  platform::ScriptedBackend scripted(backend);
+  Backend& used = script && !headless ? static_cast<Backend&>(scripted) : backend;
+  Application app(used);
+  std::optional<platform::ScriptRunner> runner;
+  if (script) {
+    runner.emplace(app, backend.clock(), std::move(*script), *options.script);
+    auto source = [&runner] { return runner->next_event(); };
+    if (headless) headless->set_event_source(source);
+    else scripted.set_source(source);
+  }
+  const std::unique_ptr<platform::Form> form = first_form(app);
+  app.run(*form);
+  if (headless) headless->set_event_source({});
+  const std::string outcome = runner ? runner->outcome() : "";
+  if (!outcome.empty()) std::cerr << "thalvane: " << outcome << "\n";
+  return outcome.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int run_session(const SessionOptions& options, const FirstForm& first_form) {
+  if (options.headless) {
+    if (!options.script) {
+      std::cerr << "thalvane: --headless needs --script FILE to drive it\n";
+      return 2;
+    }
+    auto backend = platform::make_headless_backend(kHeadlessStartMs);
+    return run_on(*backend, backend.get(), options, first_form);
+  }
+#ifdef THALVANE_HAVE_SDL
+  std::string error;
+  auto backend = platform::make_sdl_backend({options.fullscreen, options.scale, 1.0}, error);
+  if (!backend) {
+    std::cerr << "thalvane: " << error << "\n";
+    return 1;
+  }
+  return run_on(*backend, nullptr, options, first_form);
+#else
+  std::cerr << "thalvane: this build has no window; run it with --headless --script FILE\n";
+  return 1;
+#endif
+}
+
+}  // namespace thalvane::app

@@ -1,0 +1,142 @@
+// The toolkit's application object, one per program (the app layer owns
+// it): the backend, the 800 x 600 surface, the font cache, the stack of
+// shown forms, the timers and the hint. All input comes from the backend's
+// one event queue; after every event and timer tick that may have changed
+// something the surface is composed again (forms in stack order, controls
+// over their form, the hint on top) and presented.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
+#include "platform/gfx/FontCache.h"
+
+namespace thalvane::platform {
+
+class Control;
+class Form;
+class Timer;
+
+// How long the mouse must rest on a control before its hint shows.
+constexpr int kHintDelayMs = 500;
+
+class Application {
+ public:
+  // The backend must outlive the application.
+  explicit Application(Backend& backend);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Backend& backend() { return backend_; }
+  Clock& clock() { return backend_.clock(); }
+  FontCache& fonts() { return fonts_; }
+  // The surface as last composed.
+  const Bitmap& surface() const { return surface_; }
+
+  // Shows main without blocking and handles events until it closes or
+  // quit() is called.
+  void run(Form& main);
+  // Handles the pending events and due timers once, without blocking. With
+  // nothing pending it lets up to a little time pass (the virtual clock of
+  // a headless run moves on, so that a script can act).
+  void process_messages();
+  // Composes and presents the surface now (for code that draws during a
+  // blocking pause).
+  void repaint_now();
+  // Composes and presents the surface when something changed since the last time.
+  void update_surface() { compose_if_dirty(); }
+  // Ends run() and every modal loop.
+  void quit();
+  bool quitting() const { return quitting_; }
+
+  // The form that receives input (the top of the stack), or nullptr.
+  Form* active_form() const;
+  // The shown forms, bottom first.
+  const std::vector<Form*>& forms() const { return stack_; }
+  // The texts on the surface as last composed, with their rectangles.
+  const std::vector<DrawnText>& screen_texts() const { return screen_texts_; }
+  // The hint shown now ("" when none).
+  const std::string& shown_hint() const { return hint_text_; }
+  // The control under the mouse, or nullptr.
+  const Control* hovered() const { return hover_; }
+  // The first control of that name on a shown form, the top form first.
+  Control* find_control(std::string_view name) const;
+
+  // Asks for a composition after the current event.
+  void invalidate() { dirty_ = true; }
+  // For controls that keep a picture of their own: the texts written on it,
+  // placed at offset on the surface and cut to clip, count as shown.
+  void add_screen_texts(const std::vector<DrawnText>& texts, Point offset, Rect clip);
+
+ private:
+  friend class Form;
+  friend class Control;
+  friend class Timer;
+
+  // The stack.
+  void show_form(Form& form, bool modal);
+  // Takes the form off the stack; closing (not just hiding) runs its on_close.
+  void hide_form(Form& form, bool closing);
+  void raise_form(Form& form);
+  void update_activation();
+  void update_text_input();
+  void forget(Control& control);
+  void loop_until(const std::function<bool()>& done);
+  // One round: an event (waiting when may_wait), due timers, the hint, a composition.
+  void step(bool may_wait);
+  int wait_budget_ms();
+
+  // Input.
+  void dispatch(const InputEvent& event);
+  void mouse_down(const InputEvent& event);
+  void mouse_move(const InputEvent& event);
+  void mouse_up(const InputEvent& event);
+  void mouse_wheel(const InputEvent& event);
+  void key_down(const InputEvent& event);
+  void text(const InputEvent& event);
+  Form* form_under(int x, int y) const;
+  Control* control_under(int x, int y) const;
+  void set_hover(Control* control);
+  void rest_mouse(int x, int y);
+
+  // Timers.
+  void add_timer(Timer& timer) { timers_.push_back(&timer); }
+  void remove_timer(Timer& timer);
+  void run_due_timers();
+
+  // Composition.
+  void compose_if_dirty();
+  void compose();
+  void compose_form(Canvas& canvas, Form& form);
+  void compose_children(Canvas& canvas, Control& parent, Rect clip);
+  void draw_hint(Canvas& canvas);
+  void update_hint();
+
+  Backend& backend_;
+  FontCache fonts_;
+  Bitmap surface_;
+  std::vector<Form*> stack_;
+  std::vector<Timer*> timers_;
+  std::vector<DrawnText> screen_texts_;
+  Form* activated_ = nullptr;  // the form whose on_activate ran last
+  Control* capture_ = nullptr; // the control a held button went down on
+  Control* hover_ = nullptr;   // the control under the mouse
+  Point mouse_;
+  std::uint64_t rested_since_ = 0;
+  bool buttons_held_ = false;
+  bool hint_allowed_ = true;  // a click or a key hides the hint until the mouse moves
+  std::string hint_text_;
+  Point hint_at_;
+  bool dirty_ = true;
+  bool quitting_ = false;
+};
+
+}  // namespace thalvane::platform

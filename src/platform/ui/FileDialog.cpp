@@ -1,0 +1,150 @@
+// The file dialog form. A name that fails the checks is refused with a
+// message box, and the dialog stays open.
+#include "platform/ui/FileDialog.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/Paths.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+
+namespace thalvane::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+// The pattern's extension (".sav" of "*.sav"), "" when it names none.
+std::string pattern_extension(std::string_view pattern) {
+  const auto dot = pattern.rfind('.');
+  if (dot == std::string_view::npos) return "";
+  const std::string_view ext = pattern.substr(dot);
+  return ext.find_first_of("*?") == std::string_view::npos ? std::string(ext) : "";
+}
+
+// The name the player chose, or nullopt (with the reason shown) when it cannot be taken.
+std::optional<std::string> checked_name(Application& app, std::string name, const FileDialogOptions& options, bool open) {
+  if (!is_plain_file_name(name)) {
+    message_box(app, "\"" + name + "\" is not a file name in this folder.", options.title);
+    return std::nullopt;
+  }
+  if (!open && name.find('.') == std::string::npos) name += pattern_extension(options.pattern);
+  if (open && !resolve_existing(options.folder, name)) {
+    message_box(app, "There is no file \"" + name + "\".", options.title);
+    return std::nullopt;
+  }
+  if (open) name = resolve_existing(options.folder, name)->filename().string();
+  return name;
+}
+
+class FileDialogForm : public Form {
+ public:
+  FileDialogForm(Application& app, const FileDialogOptions& options, bool open)
+      : Form(app), options_(options), open_(open), files_(*this), name_label_(*this), name_(*this), ok_(*this),
+        cancel_(*this) {
+    name = open ? "open_dialog" : "save_dialog";
+    caption = options.title;
+    key_preview = true;
+    set_client_size(360, 260);
+    lay_out();
+    on_key_down = [this](int& key, Modifiers) { handle_key(key); };
+  }
+
+  std::optional<std::string> chosen;
+
+ private:
+  void lay_out() {
+    files_.name = "files";
+    files_.set_bounds(8, 8, 344, 170);
+    files_.items = list_matching_files(options_.folder, options_.pattern);
+    files_.on_click = [this] { pick_listed(); };
+    name_label_.caption = "File name:";
+    name_label_.set_bounds(8, 192, 60, 13);
+    name_.name = "file_name";
+    name_.set_bounds(72, 188, 280, 21);
+    name_.set_text(options_.file_name);
+    name_.on_enter = [this] { accept(); };
+    ok_.name = "OK";
+    ok_.caption = "OK";
+    ok_.set_bounds(196, 224, 75, 25);
+    ok_.on_click = [this] { accept(); };
+    cancel_.name = "Cancel";
+    cancel_.caption = "Cancel";
+    cancel_.set_bounds(277, 224, 75, 25);
+    cancel_.modal_result = ModalResult::cancel;
+    on_show = [this] { name_.set_focus(); };
+  }
+
+  void pick_listed() {
+    if (files_.item_index() >= 0) name_.set_text(files_.items[static_cast<std::size_t>(files_.item_index())]);
+  }
+
+  void handle_key(int& key) {
+    if (key == KEY_ESCAPE) set_modal_result(ModalResult::cancel);
+    if (key == KEY_ENTER && !name_.focused()) accept();
+    if (key == KEY_ESCAPE || (key == KEY_ENTER && !name_.focused())) key = 0;
+  }
+
+  void accept() {
+    chosen = checked_name(app(), name_.text(), options_, open_);
+    if (chosen) set_modal_result(ModalResult::ok);
+  }
+
+  const FileDialogOptions& options_;
+  bool open_;
+  ListBox files_;
+  Label name_label_;
+  Edit name_;
+  Button ok_;
+  Button cancel_;
+};
+
+std::optional<std::string> run_dialog(Application& app, const FileDialogOptions& options, bool open) {
+  FileDialogForm form(app, options, open);
+  if (form.show_modal() != ModalResult::ok) return std::nullopt;
+  return form.chosen;
+}
+
+}  // namespace
+
+bool matches_pattern(std::string_view name, std::string_view pattern) {
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == '*') {
+    for (std::size_t skip = 0; skip <= name.size(); ++skip) {
+      if (matches_pattern(name.substr(skip), pattern.substr(1))) return true;
+    }
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern[0] != '?' && lower(pattern[0]) != lower(name[0])) return false;
+  return matches_pattern(name.substr(1), pattern.substr(1));
+}
+
+std::vector<std::string> list_matching_files(const fs::path& folder, std::string_view pattern) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (entry.is_regular_file(ec) && matches_pattern(file, pattern)) names.push_back(file);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::optional<std::string> open_file_dialog(Application& app, const FileDialogOptions& options) {
+  return run_dialog(app, options, true);
+}
+
+std::optional<std::string> save_file_dialog(Application& app, const FileDialogOptions& options) {
+  return run_dialog(app, options, false);
+}
+
+}  // namespace thalvane::platform

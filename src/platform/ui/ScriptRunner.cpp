@@ -1,0 +1,219 @@
+// The runner hands out one event at a time; between events the loop
+// dispatches and composes, so a check sees what the last event caused.
+#include "platform/ui/ScriptRunner.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/gfx/ImageIO.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+namespace thalvane::platform {
+
+namespace {
+
+constexpr int kDragSteps = 4;
+
+const char* op_name(ScriptOp op) {
+  switch (op) {
+    case ScriptOp::expect_pixel: return "expect-pixel";
+    case ScriptOp::expect_text: return "expect-text";
+    case ScriptOp::expect_no_text: return "expect-no-text";
+    case ScriptOp::expect_control_text: return "expect-control-text";
+    case ScriptOp::expect_form: return "expect-form";
+    case ScriptOp::expect_enabled: return "expect-enabled";
+    case ScriptOp::expect_disabled: return "expect-disabled";
+    case ScriptOp::screenshot: return "screenshot";
+    case ScriptOp::expect_exit: return "expect-exit";
+    default: return "command";
+  }
+}
+
+bool enabled_with_parents(const Control& control) {
+  for (const Control* c = &control; c; c = c->parent()) {
+    if (!c->enabled()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Application& app, Clock& clock, Script script, std::string script_name)
+    : app_(app), clock_(clock), script_(std::move(script)), script_name_(std::move(script_name)) {}
+
+std::string ScriptRunner::outcome() const {
+  if (!failure_.empty()) return failure_;
+  if (finished() || exit_expected_) return "";
+  const bool exit_next = script_.commands[next_].op == ScriptOp::expect_exit;
+  if (exit_next) return "";  // the program ended as the script expected
+  const int line = next_ < script_.commands.size() ? script_.commands[next_].line : 0;
+  return script_name_ + ":" + std::to_string(line) + ": the program ended before this line ran";
+}
+
+std::optional<InputEvent> ScriptRunner::next_event() {
+  while (failure_.empty()) {
+    if (!pending_.empty()) {
+      InputEvent event = std::move(pending_.front());
+      pending_.pop_front();
+      return event;
+    }
+    if (clock_.monotonic_ms() < resume_at_) return std::nullopt;
+    if (exit_expected_) {
+      fail(script_.commands[next_ - 1], "the program is still running");
+      return std::nullopt;
+    }
+    if (next_ >= script_.commands.size()) {
+      app_.quit();
+      return std::nullopt;
+    }
+    run(script_.commands[next_++]);
+  }
+  return std::nullopt;
+}
+
+void ScriptRunner::run(const ScriptCommand& command) {
+  switch (command.op) {
+    case ScriptOp::move:
+    case ScriptOp::click:
+    case ScriptOp::down:
+    case ScriptOp::up:
+    case ScriptOp::drag:
+    case ScriptOp::key:
+    case ScriptOp::type: queue_input(command); return;
+    case ScriptOp::wait:
+    case ScriptOp::expect_exit:
+      resume_at_ = clock_.monotonic_ms() + static_cast<std::uint64_t>(std::max(command.numbers[0], 0));
+      exit_expected_ = command.op == ScriptOp::expect_exit;
+      return;
+    default: break;
+  }
+  app_.update_surface();
+  const std::string why = command.op == ScriptOp::screenshot ? screenshot(command) : check(command);
+  if (!why.empty()) fail(command, why);
+}
+
+void ScriptRunner::queue_mouse(EventKind kind, int x, int y, MouseButton button) {
+  InputEvent event;
+  event.kind = kind;
+  event.x = x;
+  event.y = y;
+  event.button = kind == EventKind::mouse_move ? MouseButton::none : button;
+  pending_.push_back(event);
+}
+
+void ScriptRunner::queue_key(const NamedKey& key) {
+  const std::pair<bool, int> held[] = {{key.modifiers.control, KEY_CONTROL}, {key.modifiers.shift, KEY_SHIFT},
+                                       {key.modifiers.alt, KEY_ALT}};
+  InputEvent event;
+  event.modifiers = key.modifiers;
+  event.kind = EventKind::key_down;
+  for (const auto& [on, code] : held) {
+    if (!on) continue;
+    event.key = code;
+    pending_.push_back(event);
+  }
+  event.key = key.key;
+  pending_.push_back(event);
+  event.kind = EventKind::key_up;
+  pending_.push_back(event);
+  for (const auto& [on, code] : held) {
+    if (!on) continue;
+    event.key = code;
+    pending_.push_back(event);
+  }
+}
+
+void ScriptRunner::queue_input(const ScriptCommand& command) {
+  const auto& n = command.numbers;
+  switch (command.op) {
+    case ScriptOp::move: queue_mouse(EventKind::mouse_move, n[0], n[1], MouseButton::none); break;
+    case ScriptOp::click:
+      queue_mouse(EventKind::mouse_move, n[0], n[1], MouseButton::none);
+      queue_mouse(EventKind::mouse_down, n[0], n[1], command.button);
+      queue_mouse(EventKind::mouse_up, n[0], n[1], command.button);
+      break;
+    case ScriptOp::down: queue_mouse(EventKind::mouse_down, n[0], n[1], command.button); break;
+    case ScriptOp::up: queue_mouse(EventKind::mouse_up, n[0], n[1], command.button); break;
+    case ScriptOp::drag:
+      queue_mouse(EventKind::mouse_move, n[0], n[1], MouseButton::none);
+      queue_mouse(EventKind::mouse_down, n[0], n[1], command.button);
+      for (int i = 1; i <= kDragSteps; ++i) {
+        queue_mouse(EventKind::mouse_move, n[0] + (n[2] - n[0]) * i / kDragSteps, n[1] + (n[3] - n[1]) * i / kDragSteps,
+                    MouseButton::none);
+      }
+      queue_mouse(EventKind::mouse_up, n[2], n[3], command.button);
+      break;
+    case ScriptOp::key: queue_key(command.key); break;
+    default: {
+      InputEvent typed;
+      typed.kind = EventKind::text;
+      typed.text = command.text;
+      pending_.push_back(typed);
+    }
+  }
+}
+
+std::string ScriptRunner::check(const ScriptCommand& command) {
+  switch (command.op) {
+    case ScriptOp::expect_pixel: return check_pixel(command);
+    case ScriptOp::expect_text: return check_text(command, true);
+    case ScriptOp::expect_no_text: return check_text(command, false);
+    case ScriptOp::expect_form: return check_form(command);
+    default: return check_control(command);
+  }
+}
+
+std::string ScriptRunner::check_pixel(const ScriptCommand& command) {
+  const auto& n = command.numbers;
+  const Bitmap& surface = app_.surface();
+  if (!surface.contains(n[0], n[1])) return "the point lies outside the 800 x 600 surface";
+  const int tolerance = n.size() > 5 ? n[5] : 0;
+  const Color got = surface.color_at(n[0], n[1]);
+  const bool near = std::abs(got.r - n[2]) <= tolerance && std::abs(got.g - n[3]) <= tolerance &&
+                    std::abs(got.b - n[4]) <= tolerance;
+  if (near) return "";
+  return "the pixel is " + std::to_string(got.r) + " " + std::to_string(got.g) + " " + std::to_string(got.b);
+}
+
+std::string ScriptRunner::check_text(const ScriptCommand& command, bool wanted) {
+  for (const DrawnText& drawn : app_.screen_texts()) {
+    if (drawn.text.find(command.text) == std::string::npos) continue;
+    if (wanted) return "";
+    return "\"" + drawn.text + "\" is shown at " + std::to_string(drawn.area.x1) + "," + std::to_string(drawn.area.y1);
+  }
+  return wanted ? "\"" + command.text + "\" is not on the screen" : "";
+}
+
+std::string ScriptRunner::check_form(const ScriptCommand& command) {
+  const Form* active = app_.active_form();
+  if (active && active->name == command.word) return "";
+  return "the active form is " + (active ? "\"" + active->name + "\"" : std::string("none"));
+}
+
+std::string ScriptRunner::check_control(const ScriptCommand& command) {
+  const Control* control = app_.find_control(command.word);
+  if (!control) return "no shown form has a control \"" + command.word + "\"";
+  if (command.op == ScriptOp::expect_control_text) {
+    const std::string shown = control->shown_text();
+    return shown == command.text ? "" : "its text is \"" + shown + "\"";
+  }
+  const bool wanted = command.op == ScriptOp::expect_enabled;
+  return enabled_with_parents(*control) == wanted ? "" : wanted ? "it is disabled" : "it is enabled";
+}
+
+std::string ScriptRunner::screenshot(const ScriptCommand& command) {
+  const std::vector<std::uint8_t> png = encode_png(app_.surface());
+  std::ofstream out(command.word, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return !png.empty() && out.good() ? "" : "cannot write " + command.word;
+}
+
+void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
+  failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + op_name(command.op) + " failed: " + why;
+  pending_.clear();
+  app_.quit();
+}
+
+}  // namespace thalvane::platform

@@ -1,0 +1,33 @@
+// The rules of play: the turn engine and the order executor shared by both
+// sides, detection, combat, repair and standing, movement range and path
+// search. They change the game state and tell the battle window what to
+// show through BattleView.
+//   BattleView.h     the interface to the battle window; NullView.h, RecordingView.h
+//   TurnSequence.h   player phase, next unit, enemy phase, view centre, acted-units bar
+//   Orders.h         carry_out_order, adjust_target, move_one_step, in_view
+//   MovementRange.h  shown range and reach mask; PathSearch.h: find_path
+//   Detection.h      look_around, targets, new contacts, hiding the enemy
+//   Combat.h         attack, may_fire_at, fire_one_shot, destroy_unit, range circle
+//   Repair.h         repair amount, Repair button, repair, stand
+//   CornerPieces.h   corner pieces of diagonal ships
+//   RangePatterns.h  the six range patterns
+//   Pause.h          pause with the 15 ms allowance
+//   Invariants.h     the state checks tests run after every order
+#pragma once
+
+#include "rules/BattleView.h"
+#include "rules/Combat.h"
+#include "rules/CornerPieces.h"
+#include "rules/Detection.h"
+#include "rules/Invariants.h"
+#include "rules/MovementRange.h"
+#include "rules/NullView.h"
+#include "rules/Orders.h"
+#include "rules/PathSearch.h"
+#include "rules/Pause.h"
+#include "rules/RangePatterns.h"
+#include "rules/RecordingView.h"
+#include "rules/Repair.h"
+#include "rules/Terrain.h"
+#include "rules/TurnSequence.h"
+#include "rules/UnitText.h"

@@ -1,0 +1,171 @@
+// The message box, the yes/no question, and the open and save dialogs:
+// names that would leave the folder are refused, the open dialog takes
+// only files that exist, the save dialog adds the pattern's extension.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "TempFolder.h"
+#include "UiDriver.h"
+
+namespace thalvane::platform {
+namespace {
+
+using testing::PlainForm;
+using testing::TempFolder;
+using testing::UiDriver;
+
+TEST(MessageBox, ShowsItsLinesUntilConfirmed) {
+  UiDriver ui;
+  PlainForm main(ui.app());
+  bool returned = false;
+  ui.then([&] {
+    message_box(ui.app(), "OUT OF RESOURCES\nsecond line", "Error");
+    returned = true;
+  });
+  ui.then([&] {
+    EXPECT_EQ(ui.app().active_form()->caption, "Error");
+    EXPECT_EQ(ui.app().find_control("dialog_text")->caption, "OUT OF RESOURCES\nsecond line");
+    bool second_line_shown = false;
+    for (const auto& t : ui.app().screen_texts()) second_line_shown |= t.text == "second line";
+    EXPECT_TRUE(second_line_shown);
+  }).click_on("OK").then([&] { EXPECT_TRUE(returned); });
+  ui.run(main);
+  EXPECT_TRUE(returned);
+}
+
+struct AnswerCase {
+  const char* what;
+  std::function<void(UiDriver&)> answer;
+  bool expected;
+};
+
+class YesNo : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(YesNo, ReturnsTheAnswer) {
+  UiDriver ui;
+  PlainForm main(ui.app());
+  std::optional<bool> answer;
+  ui.then([&] { answer = ask_yes_no(ui.app(), "Are you sure you want to quit the mission?"); });
+  GetParam().answer(ui);
+  ui.then([] {});
+  ui.run(main);
+  EXPECT_EQ(answer, GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, YesNo,
+    ::testing::Values(AnswerCase{"Enter", [](UiDriver& ui) { ui.key(KEY_ENTER); }, true},
+                      AnswerCase{"Escape", [](UiDriver& ui) { ui.key(KEY_ESCAPE); }, false},
+                      AnswerCase{"the Yes button", [](UiDriver& ui) { ui.click_on("Yes"); }, true},
+                      AnswerCase{"the No button", [](UiDriver& ui) { ui.click_on("No"); }, false},
+                      AnswerCase{"closing the window", [](UiDriver& ui) {
+                        InputEvent close;
+                        close.kind = EventKind::close_requested;
+                        ui.event(close);
+                      }, false}));
+
+// A folder of saved games and one other file.
+struct DialogFixture {
+  UiDriver ui;
+  PlainForm main{ui.app()};
+  TempFolder folder;
+  std::optional<std::string> chosen;
+  bool returned = false;
+  DialogFixture() {
+    folder.write("Cm_US_Midway T3.sav", "x");
+    folder.write("B.SAV", "x");
+    folder.write("notes.txt", "x");
+  }
+  FileDialogOptions options() const { return {folder.path(), "*.sav", "Thalvane  Save game", ""}; }
+  void open() { ui.then([this] { chosen = open_file_dialog(ui.app(), options()); returned = true; }); }
+  void save() { ui.then([this] { chosen = save_file_dialog(ui.app(), options()); returned = true; }); }
+  void run() {
+    ui.then([] {});
+    ui.run(main);
+    EXPECT_TRUE(returned);
+  }
+};
+
+class UnsafeName : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnsafeName, IsRefusedAndTheDialogStaysOpen) {
+  DialogFixture f;
+  f.save();
+  f.ui.type(GetParam()).key(KEY_ENTER)
+      .then([&] { EXPECT_EQ(f.ui.app().active_form()->name, "dialog") << "the refusal is shown"; })
+      .key(KEY_ENTER)
+      .then([&] { EXPECT_EQ(f.ui.app().active_form()->name, "save_dialog"); })
+      .key(KEY_ESCAPE);
+  f.run();
+  EXPECT_EQ(f.chosen, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, UnsafeName,
+                         ::testing::Values("../escape", "..", "sub/game.sav", "/etc/passwd", "sub\\game.sav", "",
+                                           "."));
+
+TEST(SaveDialog, AddsThePatternsExtensionToABareName) {
+  DialogFixture f;
+  f.save();
+  f.ui.type("Ms_GE_North Cape T1").key(KEY_ENTER);
+  f.run();
+  EXPECT_EQ(f.chosen, "Ms_GE_North Cape T1.sav");
+}
+
+TEST(SaveDialog, ProposesItsNameAndCancelGivesNone) {
+  DialogFixture f;
+  f.ui.then([&] {
+    auto options = f.options();
+    options.file_name = "Cm_US_Midway T4";
+    f.chosen = save_file_dialog(f.ui.app(), options);
+    f.returned = true;
+  });
+  f.ui.then([&] { EXPECT_EQ(f.ui.app().find_control("file_name")->caption, "Cm_US_Midway T4"); }).click_on("Cancel");
+  f.run();
+  EXPECT_EQ(f.chosen, std::nullopt);
+}
+
+TEST(OpenDialog, ListsTheMatchingFilesAndTakesAListedOne) {
+  DialogFixture f;
+  f.open();
+  f.ui.then([&] {
+    auto* list = dynamic_cast<ListBox*>(f.ui.app().find_control("files"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->items, (std::vector<std::string>{"B.SAV", "Cm_US_Midway T3.sav"})) << "case-blind, no notes.txt";
+    list->set_item_index(1);
+    list->on_click();
+  }).click_on("OK");
+  f.run();
+  EXPECT_EQ(f.chosen, "Cm_US_Midway T3.sav");
+}
+
+TEST(OpenDialog, RefusesAMissingFileAndFindsOneWrittenInAnotherCase) {
+  DialogFixture f;
+  f.open();
+  f.ui.type("missing.sav").key(KEY_ENTER)
+      .then([&] { EXPECT_EQ(f.ui.app().active_form()->name, "dialog"); })
+      .key(KEY_ENTER)
+      .then([&] { static_cast<Edit*>(f.ui.app().find_control("file_name"))->set_text("b.sav"); })
+      .key(KEY_ENTER);
+  f.run();
+  EXPECT_EQ(f.chosen, "B.SAV") << "the file's own name";
+}
+
+TEST(FilePattern, MatchesWithoutRegardToCase) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  for (const Case& c : {Case{"game.sav", "*.sav", true}, Case{"GAME.SAV", "*.sav", true},
+                        Case{"game.sav.txt", "*.sav", false}, Case{"a.sav", "?.sav", true},
+                        Case{"ab.sav", "?.sav", false}, Case{"anything", "*", true}, Case{"", "*", true},
+                        Case{"x", "", false}}) {
+    EXPECT_EQ(matches_pattern(c.name, c.pattern), c.matches) << c.name << " / " << c.pattern;
+  }
+}
+
+}  // namespace
+}  // namespace thalvane::platform

@@ -1,0 +1,221 @@
+// The script language: what a line means, which lines are refused with
+// their number, and the runner driving a form: passing scripts, a failing
+// check naming its line, screenshots, and scripts that expect the end.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "TempFolder.h"
+#include "UiDriver.h"
+#include "platform/ui/ScriptRunner.h"
+
+namespace thalvane::platform {
+namespace {
+
+using testing::PlainForm;
+using testing::TempFolder;
+
+TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
+  const Script script = parse_script(
+      "# a comment\n"
+      "\n"
+      "click 10 20 right   # after a command\n"
+      "drag 1 2 3 4\n"
+      "key ctrl+s\n"
+      "type \"say \\\"hi\\\"\"\n"
+      "expect-pixel 1 2 3 4 5 6\n"
+      "expect-control-text lbLog \"a\\nb\"\r\n"
+      "expect-exit 100\n");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.commands.size(), 7u);
+  const auto& c = script.commands;
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_EQ(c[0].button, MouseButton::right);
+  EXPECT_EQ(c[0].numbers, (std::vector<int>{10, 20}));
+  EXPECT_EQ(c[1].button, MouseButton::left);
+  EXPECT_EQ(c[2].key.key, 'S');
+  EXPECT_TRUE(c[2].key.modifiers.control);
+  EXPECT_EQ(c[3].text, "say \"hi\"");
+  EXPECT_EQ(c[4].numbers.size(), 6u);
+  EXPECT_EQ(c[5].word, "lbLog");
+  EXPECT_EQ(c[5].text, "a\nb");
+  EXPECT_EQ(c[6].op, ScriptOp::expect_exit);
+}
+
+TEST(ScriptParse, NamesTheFirstBadLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  for (const Case& c : {
+           Case{"wait 10\njump 1 2", "line 2: unknown command \"jump\""},
+           Case{"click 10", "line 1: click needs more arguments"},
+           Case{"click 10 x", "line 1: \"x\" is not a whole number"},
+           Case{"click 1 2 sideways", "line 1: \"sideways\" is not a mouse button (left, right or middle)"},
+           Case{"move 1 2 3", "line 1: too many arguments for move"},
+           Case{"key hyper+q", "line 1: \"hyper+q\" is not a key name"},
+           Case{"type hello", "line 1: type takes a text in double quotes"},
+           Case{"\n\nexpect-text \"open", "line 3: the text has no closing quote"},
+       }) {
+    EXPECT_EQ(parse_script(c.script).error, c.error) << c.script;
+  }
+}
+
+TEST(KeyNames, NameKeysAndModifiersWithoutRegardToCase) {
+  struct Case {
+    const char* name;
+    int key;
+    bool control, shift, alt;
+  };
+  for (const Case& c : {Case{"Enter", KEY_ENTER, false, false, false}, Case{"ESCAPE", KEY_ESCAPE, false, false, false},
+                        Case{"F11", KEY_F11, false, false, false}, Case{"a", 'A', false, false, false},
+                        Case{"7", '7', false, false, false}, Case{"Ctrl+S", 'S', true, false, false},
+                        Case{"shift+alt+Tab", KEY_TAB, false, true, true}, Case{"PageDown", KEY_PAGE_DOWN, false, false, false}}) {
+    const auto key = parse_key_name(c.name);
+    ASSERT_TRUE(key) << c.name;
+    EXPECT_EQ(key->key, c.key) << c.name;
+    EXPECT_EQ(key->modifiers.control, c.control) << c.name;
+    EXPECT_EQ(key->modifiers.shift, c.shift) << c.name;
+    EXPECT_EQ(key->modifiers.alt, c.alt) << c.name;
+  }
+  for (const char* bad : {"F13", "F0", "ctrl+", "enterr", "+a"}) EXPECT_FALSE(parse_key_name(bad)) << bad;
+}
+
+// A form with a button that opens a modal form, and an edit.
+struct ScriptedForm {
+  std::unique_ptr<HeadlessBackend> backend = make_headless_backend(0);
+  Application app{*backend};
+  PlainForm main{app, "main"};
+  Form modal{app};
+  Button open{main}, close{modal};
+  Edit edit{main};
+  Label count{main};
+  Timer timer{app};
+
+  ScriptedForm() {
+    main.color = colors::navy;
+    open.name = "open";
+    open.caption = "Open";
+    open.set_bounds(10, 10, 80, 25);
+    open.on_click = [this] { modal.show_modal(); };
+    modal.name = "modal";
+    modal.border = FormBorder::none;
+    modal.set_position(300, 300);
+    modal.set_client_size(100, 50);
+    close.name = "close";
+    close.set_bounds(0, 0, 100, 50);
+    close.modal_result = ModalResult::ok;
+    edit.name = "edit";
+    edit.set_bounds(10, 50, 100, 21);
+    count.name = "count";
+    count.set_bounds(10, 100, 100, 13);
+    count.caption = "0";
+    timer.set_interval(100);
+    timer.on_timer = [this] { count.caption = std::to_string(std::stoi(count.caption) + 1); };
+    timer.start();
+  }
+
+  // Runs the script; the runner's outcome ("" when it passed).
+  std::string run(const std::string& text) {
+    Script script = parse_script(text);
+    EXPECT_EQ(script.error, "");
+    ScriptRunner runner(app, backend->clock(), std::move(script), "test.script");
+    backend->set_event_source([&runner] { return runner.next_event(); });
+    app.run(main);
+    backend->set_event_source({});
+    return runner.outcome();
+  }
+};
+
+TEST(ScriptRunner, PassesAScriptThroughAModalLoop) {
+  ScriptedForm f;
+  EXPECT_EQ(f.run("expect-form main\n"
+                  "expect-text \"Open\"\n"
+                  "expect-pixel 400 400 0 0 128\n"
+                  "click 50 20\n"
+                  "expect-form modal\n"
+                  "wait 250\n"
+                  "expect-control-text count \"2\"\n"
+                  "click 350 325\n"
+                  "expect-form main\n"
+                  "click 20 60\n"
+                  "type \"Nelson\"\n"
+                  "key Backspace\n"
+                  "expect-control-text edit \"Nelso\"\n"
+                  "expect-enabled edit\n"),
+            "");
+}
+
+TEST(ScriptRunner, AFailedCheckEndsTheRunNamingItsLine) {
+  struct Case {
+    const char* script;
+    const char* outcome;
+  };
+  for (const Case& c : {
+           Case{"wait 10\nexpect-form modal\nclick 50 20", "test.script:2: expect-form failed: the active form is \"main\""},
+           Case{"expect-text \"Close\"", "test.script:1: expect-text failed: \"Close\" is not on the screen"},
+           Case{"expect-no-text \"Open\"", "test.script:1: expect-no-text failed: \"Open\" is shown at 36,16"},
+           Case{"expect-pixel 400 400 0 0 100 20", "test.script:1: expect-pixel failed: the pixel is 0 0 128"},
+           Case{"expect-pixel 900 0 0 0 0", "test.script:1: expect-pixel failed: the point lies outside the 800 x 600 surface"},
+           Case{"expect-control-text edit \"x\"", "test.script:1: expect-control-text failed: its text is \"\""},
+           Case{"expect-disabled edit", "test.script:1: expect-disabled failed: it is enabled"},
+           Case{"expect-enabled nothing", "test.script:1: expect-enabled failed: no shown form has a control \"nothing\""},
+           Case{"expect-exit 50", "test.script:1: expect-exit failed: the program is still running"},
+       }) {
+    ScriptedForm f;
+    EXPECT_EQ(f.run(c.script), c.outcome) << c.script;
+  }
+}
+
+TEST(ScriptRunner, ExpectExitPassesWhenTheProgramEnds) {
+  ScriptedForm f;
+  f.open.on_click = [&f] { f.main.close(); };
+  EXPECT_EQ(f.run("click 50 20\nexpect-exit 100\n"), "");
+  ScriptedForm g;
+  g.open.on_click = [&g] { g.main.close(); };
+  EXPECT_EQ(g.run("click 50 20\nwait 10\n"), "test.script:2: the program ended before this line ran");
+}
+
+TEST(ScriptRunner, WritesAScreenshotAsPng) {
+  TempFolder folder;
+  const std::string file = (folder.path() / "shot.png").string();
+  ScriptedForm f;
+  EXPECT_EQ(f.run("screenshot " + file + "\n"), "");
+  const std::string bytes = testing::read_text(file);
+  ASSERT_GT(bytes.size(), 8u);
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  ScriptedForm g;
+  EXPECT_EQ(g.run("screenshot " + (folder.path() / "no" / "such" / "shot.png").string() + "\n").rfind("test.script:1: screenshot failed: cannot write", 0), 0u);
+}
+
+TEST(ScriptRunner, DragPressesMovesAndLetsGoWithTheButtonHeld) {
+  ScriptedForm f;
+  PaintBox map(f.main);
+  map.set_bounds(200, 200, 100, 100);
+  std::vector<std::string> seen;
+  const auto note = [&seen](const char* what, const MouseArgs& a) {
+    seen.push_back(std::string(what) + " " + std::to_string(a.x) + "," + std::to_string(a.y));
+  };
+  map.on_mouse_down = [&](const MouseArgs& a) { note(a.button == MouseButton::right ? "right down" : "down", a); };
+  map.on_mouse_move = [&](const MouseArgs& a) { note("move", a); };
+  map.on_mouse_up = [&](const MouseArgs& a) { note("up", a); };
+  EXPECT_EQ(f.run("drag 210 210 250 230 right\n"), "");
+  EXPECT_EQ(seen, (std::vector<std::string>{"move 10,10", "right down 10,10", "move 20,15", "move 30,20", "move 40,25",
+                                            "move 50,30", "up 50,30"}));
+}
+
+TEST(ScriptRunner, KeysWithModifiersHoldTheModifierKeys) {
+  ScriptedForm f;
+  bool control_held = false;
+  f.main.key_preview = true;
+  f.main.on_key_down = [&](int& key, Modifiers modifiers) {
+    if (key == 'S') control_held = modifiers.control && f.backend->key_is_down(KEY_CONTROL);
+  };
+  EXPECT_EQ(f.run("key ctrl+s\n"), "");
+  EXPECT_TRUE(control_held);
+  EXPECT_FALSE(f.backend->key_is_down(KEY_CONTROL)) << "let go afterwards";
+}
+
+}  // namespace
+}  // namespace thalvane::platform
