@@ -1,6 +1,7 @@
 // Building, writing and loading the maps once for all the map tests.
 #include "LoadedMaps.h"
 
+#include "datagen/IconSheets.h"
 #include "datagen/LandPieceArt.h"
 #include "datagen/MapBuild.h"
 #include "platform/core/Clock.h"
@@ -17,7 +18,9 @@ const TempTree& map_tree() {
     for (const MapDesign& design : map_designs())
       tree.tree().write_text("BAZE/ZEM/F" + std::to_string(design.number) + "_OST.TXT",
                              map_file_text(build_map(design)));
-    generate_land_pieces(tree.tree());
+    for (auto sheet :
+         {generate_land_pieces, generate_sea_tiles, generate_map_symbols, generate_sea_textures, generate_land_texture})
+      sheet(tree.tree());
     return true;
   }();
   (void)written;

@@ -21,7 +21,8 @@ struct LoadedMap {
   LoadResult load;
 };
 
-// The tree holding BAZE/ZEM/F<n>_OST.TXT of every design and BMP/MR_ZEM.BMP.
+// The tree holding BAZE/ZEM/F<n>_OST.TXT of every design and the sheets the
+// map squares are drawn from.
 const TempTree& map_tree();
 // One entry per record that is not a campaign, in catalogue order; records
 // whose map has no design are left out.

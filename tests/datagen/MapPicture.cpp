@@ -1,5 +1,5 @@
-// Drawing a map picture: each square composed at full size and shrunk, then
-// the marks drawn over the shrunk picture.
+// Drawing a map picture: each square composed at full size from the sheets
+// and shrunk, then the marks drawn over the shrunk picture.
 #include "MapPicture.h"
 
 #include <algorithm>
@@ -20,20 +20,21 @@ using platform::Canvas;
 using platform::Color;
 
 constexpr int kSquare = 42;
-constexpr Color kSea{34, 82, 142};
-constexpr Color kLandTexture{0, 128, 0};
-constexpr Color kLandShown{82, 128, 60};
+constexpr Color kLandGreen{0, 128, 0};
 
-Bitmap composed_square(const GameState& s, const platform::PictureList& pieces, int column, int row) {
-  Bitmap square(kSquare, kSquare, kSea);
+// What the battle map draws on a square, without units and detection.
+Bitmap composed_square(const GameState& s, const MapArt& art, int column, int row) {
+  Bitmap square(kSquare, kSquare);
+  Canvas canvas(square);
+  art.sea.draw(canvas, 0, 0, 0);
   const CellDescription d = decode_cell(s, column, row);
-  if (d.land) {
-    Canvas canvas(square);
-    pieces.draw(canvas, 0, 0, d.page <= 14 ? d.page - 10 : d.tile - 550);
-    for (int y = 0; y < kSquare; ++y)
-      for (int x = 0; x < kSquare; ++x)
-        if (square.at(x, y) == kLandTexture.pixel()) square.set(x, y, kLandShown.pixel());
-  }
+  if (d.page == 0 && d.tile > 0) art.textures.draw(canvas, 0, 0, d.tile - 1);
+  if (d.page >= 1 && d.page <= 9 && d.symbol <= 43) art.symbols.draw(canvas, 0, 0, d.symbol - 37);
+  if (d.land) art.pieces.draw(canvas, 0, 0, d.page <= 14 ? d.page - 10 : d.tile - 550);
+  const Bitmap land = art.land.picture((column + 5) % 6 + 6 * ((row + 5) % 6));
+  for (int y = 0; y < kSquare; ++y)
+    for (int x = 0; x < kSquare; ++x)
+      if (square.at(x, y) == kLandGreen.pixel()) square.set(x, y, land.at(x, y));
   return square;
 }
 
@@ -98,51 +99,55 @@ void draw_zones(Canvas& canvas, const GameState& s, Scale scale) {
 void draw_ports(Canvas& canvas, const GameState& s, Scale scale) {
   for (int p = 1; p <= s.port_count; ++p) {
     const Port& port = s.ports[p];
-    const int inset = port.port_class == 1 ? 0 : 2;
     const platform::Rect r = scale.squares(port.column, port.row, 1);
-    const platform::Rect mark{r.x1 + inset, r.y1 + inset, r.x2 - inset, r.y2 - inset};
+    const platform::Rect mark{r.x1, r.y1, r.x1 + 4 * int(std::to_string(p).size()) + 3, r.y1 + 7};
     canvas.brush.color = port.holder == 1 ? Color{255, 210, 0} : Color{230, 30, 30};
     canvas.fill_rect(mark);
-    canvas.brush.color = Color{0, 0, 0};
-    canvas.frame_rect(mark);
-    draw_number(canvas, mark.x1 + 2, mark.y1 + 2, p, Color{0, 0, 0});
+    draw_number(canvas, mark.x1 + 2, mark.y1 + 1, p, Color{0, 0, 0});
   }
-}
-
-void draw_sea_objects(Canvas& canvas, const GameState& s, Scale scale) {
-  canvas.brush.color = Color{250, 120, 220};
-  for (int row = 1; row <= s.map_height; ++row)
-    for (int column = 1; column <= s.map_width; ++column) {
-      const CellDescription d = decode_cell(s, column, row);
-      if (d.page != 0 || d.sea_texture == 0) continue;
-      const platform::Rect r = scale.squares(column, row, 1);
-      canvas.fill_rect({r.x1 + r.width() / 3, r.y1 + r.width() / 3, r.x2 - r.width() / 3, r.y2 - r.width() / 3});
-    }
 }
 
 }  // namespace
 
-platform::PictureList land_pieces_from(const std::filesystem::path& sheet_file) {
+namespace {
+
+Bitmap sheet_of(const std::filesystem::path& root, const char* name) {
   Bitmap sheet;
   std::string error;
-  if (!platform::load_image(sheet_file, "", sheet, error)) throw std::runtime_error(error);
-  platform::PictureList pieces(kSquare, kSquare, true);
-  for (int row = 0; row < 10; ++row)
-    for (int column = 0; column < 5; ++column) pieces.add(sheet, (kSquare + 1) * column, (kSquare + 1) * row);
-  return pieces;
+  if (!platform::load_image(root / "BMP" / name, "", sheet, error)) throw std::runtime_error(error);
+  return sheet;
 }
 
-Bitmap map_picture(const GameState& s, const platform::PictureList& pieces) {
+// Tiles (x, y) = (step_x * i, step_y * j) for the given columns and rows, row by row.
+void cut(platform::PictureList& list, const Bitmap& sheet, int columns, int rows, int step_x, int step_y, int top = 0) {
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) list.add(sheet, step_x * i, top + step_y * j);
+}
+
+}  // namespace
+
+MapArt map_art(const std::filesystem::path& root, int texture_row) {
+  MapArt art;
+  cut(art.sea, sheet_of(root, "MR_POZ.BMP"), 7, 1, kSquare + 1, 0);
+  cut(art.symbols, sheet_of(root, "MR_SIM.BMP"), 12, 1, kSquare + 1, 0);
+  cut(art.pieces, sheet_of(root, "MR_ZEM.BMP"), 5, 10, kSquare + 1, kSquare + 1);
+  cut(art.land, sheet_of(root, "jungleMEGA.BMP"), 6, 6, kSquare, kSquare);
+  const Bitmap textures = sheet_of(root, "MR_TEX.BMP");
+  for (int i = 0; i < 17; ++i)  // pairs of tiles, a one-pixel gap after each pair
+    for (int half = 0; half < 2; ++half) art.textures.add(textures, 85 * i + kSquare * half, 43 * (texture_row - 1));
+  return art;
+}
+
+Bitmap map_picture(const GameState& s, const MapArt& art) {
   const int shrink = std::max(s.map_width, s.map_height) <= 48 ? 2 : 3;
   const Scale scale{kSquare / shrink};
-  Bitmap picture(scale.side * s.map_width, scale.side * s.map_height, kSea);
+  Bitmap picture(scale.side * s.map_width, scale.side * s.map_height);
   for (int row = 1; row <= s.map_height; ++row)
     for (int column = 1; column <= s.map_width; ++column) {
       const platform::Rect r = scale.squares(column, row, 1);
-      shrink_into(picture, composed_square(s, pieces, column, row), r.x1, r.y1, shrink);
+      shrink_into(picture, composed_square(s, art, column, row), r.x1, r.y1, shrink);
     }
   Canvas canvas(picture);
-  draw_sea_objects(canvas, s, scale);
   draw_zones(canvas, s, scale);
   draw_ports(canvas, s, scale);
   return picture;

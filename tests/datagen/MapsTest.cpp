@@ -451,13 +451,12 @@ TEST(Maps, EveryLandSquareWearsThePieceOfItsNeighbours) {
 }
 
 TEST(Maps, PicturesForViewing) {
-  const platform::PictureList pieces = land_pieces_from(map_tree().root() / "BMP/MR_ZEM.BMP");
   const std::filesystem::path folder = std::filesystem::path(THALVANE_BINARY_DIR) / "maps";
   std::filesystem::create_directories(folder);
   std::set<int> drawn;
   for (const LoadedMap& m : loaded_maps()) {
     if (!drawn.insert(m.record->map_number).second) continue;
-    const platform::Bitmap picture = map_picture(m.game->s, pieces);
+    const platform::Bitmap picture = map_picture(m.game->s, map_art(map_tree().root(), m.record->texture_row));
     const auto png = platform::encode_png(picture);
     ASSERT_FALSE(png.empty());
     std::ofstream(folder / ("F" + std::to_string(m.record->map_number) + ".png"), std::ios::binary)

@@ -9,6 +9,7 @@
 
 #include "datagen/LandPieceArt.h"
 #include "datagen/LandPieces.h"
+#include "datagen/SeaColours.h"
 #include "datagen/Synth.h"
 
 namespace thalvane::datagen {
@@ -25,8 +26,6 @@ constexpr double kFarInland = 100.0;
 
 constexpr Color kDrySand{212, 194, 138};
 constexpr Color kWetSand{172, 152, 102};
-constexpr Color kFoam{226, 236, 244};
-constexpr Color kShallow{86, 156, 178};
 
 enum Side { kSideNorth, kSideEast, kSideSouth, kSideWest };
 
@@ -88,8 +87,8 @@ Color coast_color(double s, int x, int y) {
   if (s >= 3.5) return land_colors::kTexture;
   if (s >= 1.3) return kDrySand;
   if (s >= 0) return kWetSand;
-  if (s >= -1.4) return kFoam;
-  if (s >= -3.6 || (s >= -5.0 && stipple(x, y))) return kShallow;
+  if (s >= -1.4) return sea::kFoam;
+  if (s >= -3.6 || (s >= -5.0 && stipple(x, y))) return sea::kShallow;
   return land_colors::kTransparent;
 }
 

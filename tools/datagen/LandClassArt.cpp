@@ -3,7 +3,6 @@
 // coastal plain, tree crowns in the forest, rounded hills, snow-capped peaks,
 // and a town with an airstrip. Features keep clear of the square's edges, so
 // pieces side by side do not cut a feature in half.
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -11,12 +10,12 @@
 
 #include "datagen/LandPieceArt.h"
 #include "datagen/LandPieces.h"
+#include "datagen/Paint.h"
 
 namespace thalvane::datagen {
 namespace {
 
-using platform::Bitmap;
-using platform::Color;
+constexpr Color kBlack{0, 0, 0};
 
 struct Dot {
   int x, y, size;
@@ -24,11 +23,6 @@ struct Dot {
 
 // Light falls from the upper left: a shade from -1 (lit) to 1 (shadow).
 double shade_of(double dx, double dy, double radius) { return (dx + dy) / (2 * radius); }
-
-Color scaled(Color c, double factor) {
-  const auto f = [factor](int v) { return static_cast<std::uint8_t>(std::clamp(v * factor, 0.0, 255.0)); };
-  return {f(c.r), f(c.g), f(c.b)};
-}
 
 // The colour of one feature at (x, y), if the feature covers it.
 using Feature = std::optional<Color> (*)(const Dot& d, int x, int y);
@@ -46,14 +40,14 @@ std::optional<Color> tree_crown(const Dot& d, int x, int y) {
     const bool shadow = dx > 0 && dy > 0 && std::sqrt((dx - 2) * (dx - 2) + (dy - 2) * (dy - 2)) <= r;
     return shadow ? std::optional<Color>(Color{16, 64, 20}) : std::nullopt;
   }
-  return scaled(Color{34, 104, 36}, 1.0 - 0.35 * shade_of(dx, dy, r) - (dist > r - 0.8 ? 0.25 : 0.0));
+  return mix(kBlack, Color{34, 104, 36}, 1.0 - 0.35 * shade_of(dx, dy, r) - (dist > r - 0.8 ? 0.25 : 0.0));
 }
 
 std::optional<Color> hill(const Dot& d, int x, int y) {
   const double dx = x - d.x, dy = y - d.y, r = d.size;
   if (dy > 0 || dx * dx + 2.2 * dy * dy > r * r) return std::nullopt;
   const bool rim = dx * dx + 2.2 * dy * dy > (r - 1.2) * (r - 1.2) || dy > -0.9;
-  return rim ? Color{92, 84, 44} : scaled(Color{150, 140, 78}, 1.0 - 0.4 * (dx / r));
+  return rim ? Color{92, 84, 44} : mix(kBlack, Color{150, 140, 78}, 1.0 - 0.4 * (dx / r));
 }
 
 std::optional<Color> peak(const Dot& d, int x, int y) {

@@ -2,10 +2,12 @@
 // convoy routes, the Western Approaches, the ocean from America to Africa and
 // the American east coast.
 #include "datagen/MapDesigns_local.h"
+#include "datagen/SeaTextures.h"
 
 namespace thalvane::datagen {
 
 std::vector<MapDesign> atlantic_designs() {
+  using namespace sea_textures;
   return {
     // the Caribbean
     {
@@ -28,7 +30,8 @@ std::vector<MapDesign> atlantic_designs() {
       .ports = {{28, 6}, {26, 30}, {24, 20}, {26, 12}, {6, 30}},
       .homes = {{2, 6, 14}, {3, 18, 2}},
       .zones = zone_grid(1, 3, 12, 3, 2),
-      .sea_objects = {1, 2, 5, 6, 7, 11, 12, 9, 17, 20},
+      .sea_objects = {kIsletTiny, kIsletSmall, kReef, kReefWide, kRock, kLighthouse, kBuoy, kWreck, kFishingFleet,
+                      kCoastalFort},
       .named_ports = 5,
     },
     // the Azores
@@ -47,7 +50,7 @@ std::vector<MapDesign> atlantic_designs() {
       .ports = {{14, 12}, {27, 20}},
       .homes = {{1, 2, 16}, {2, 28, 2}},
       .zones = zone_grid(1, 4, 12, 3, 2),
-      .sea_objects = {9, 17, 11, 1},
+      .sea_objects = {kWreck, kFishingFleet, kLighthouse, kIsletTiny},
       .named_ports = 2,
     },
     // the North Atlantic
@@ -73,7 +76,8 @@ std::vector<MapDesign> atlantic_designs() {
       .homes = {{1, 5, 32}, {2, 52, 10}, {3, 52, 28}},
       .zones = {{1, 7, 18}, {16, 7, 18}, {31, 7, 18}, {44, 7, 18}, {1, 25, 18}, {16, 25, 18}, {31, 25, 18},
                 {44, 25, 18}, {1, 43, 18}, {16, 43, 18}, {31, 43, 18}, {42, 44, 18}},
-      .sea_objects = {15, 16, 7, 11, 12, 9, 10, 17, 18, 13, 8, 1},
+      .sea_objects = {kTheatreFeature, kTheatreFeatureOther, kRock, kLighthouse, kBuoy, kWreck, kMineField,
+                      kFishingFleet, kOilSlick, kSandbank, kRocks, kIsletTiny},
       .named_ports = 6,
     },
     // the Western Approaches
@@ -95,7 +99,8 @@ std::vector<MapDesign> atlantic_designs() {
       .ports = {{50, 38}, {49, 30}, {47, 8}, {8, 4}, {49, 51}},
       .homes = {{2, 40, 30}, {3, 38, 12}, {4, 40, 38}},
       .zones = zone_grid(1, 1, 18, 3, 3),
-      .sea_objects = {15, 16, 11, 12, 9, 10, 17, 18, 7, 20},
+      .sea_objects = {kTheatreFeature, kTheatreFeatureOther, kLighthouse, kBuoy, kWreck, kMineField, kFishingFleet,
+                      kOilSlick, kRock, kCoastalFort},
       .named_ports = 5,
     },
     // the Atlantic from America to Africa
@@ -122,7 +127,8 @@ std::vector<MapDesign> atlantic_designs() {
       .homes = {{1, 10, 40}, {2, 78, 16}, {3, 10, 48}},
       .zones = {{10, 10, 18}, {28, 10, 18}, {46, 10, 18}, {64, 10, 18}, {10, 28, 18}, {28, 28, 18},
                 {46, 28, 18}, {64, 28, 18}, {10, 46, 18}, {28, 46, 18}, {46, 46, 18}, {64, 46, 18}},
-      .sea_objects = {1, 2, 15, 16, 9, 10, 17, 18, 11, 12, 19, 5, 7, 20},
+      .sea_objects = {kIsletTiny, kIsletSmall, kTheatreFeature, kTheatreFeatureOther, kWreck, kMineField,
+                      kFishingFleet, kOilSlick, kLighthouse, kBuoy, kSeaplaneBuoy, kReef, kRock, kCoastalFort},
       .named_ports = 7,
     },
     // the American east coast
@@ -145,7 +151,8 @@ std::vector<MapDesign> atlantic_designs() {
       .homes = {{1, 10, 26}, {2, 84, 28}, {4, 84, 18}},
       .zones = {{5, 12, 18}, {23, 12, 18}, {41, 12, 18}, {59, 12, 18}, {77, 12, 18}, {5, 30, 18},
                 {23, 30, 18}, {41, 30, 18}, {59, 30, 18}, {77, 30, 18}},
-      .sea_objects = {15, 16, 9, 10, 17, 18, 11, 12, 19, 1, 7, 20},
+      .sea_objects = {kTheatreFeature, kTheatreFeatureOther, kWreck, kMineField, kFishingFleet, kOilSlick,
+                      kLighthouse, kBuoy, kSeaplaneBuoy, kIsletTiny, kRock, kCoastalFort},
       .named_ports = 6,
     },
   };

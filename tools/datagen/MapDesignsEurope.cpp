@@ -1,6 +1,7 @@
 // Map designs of the European seas: Italy and the Tyrrhenian, the Tuscan
 // coast, the Aegean, and the English Channel.
 #include "datagen/MapDesigns_local.h"
+#include "datagen/SeaTextures.h"
 
 namespace thalvane::datagen {
 namespace {
@@ -22,6 +23,7 @@ std::vector<Shape> the_channel() {
 }  // namespace
 
 std::vector<MapDesign> european_designs() {
+  using namespace sea_textures;
   return {
     // Italy
     {
@@ -44,7 +46,8 @@ std::vector<MapDesign> european_designs() {
       .homes = {{1, 24, 44}, {2, 8, 5}, {3, 24, 44}},
       .zones = {{1, 4, 18}, {31, 6, 18}, {40, 1, 18}, {12, 17, 18}, {40, 16, 18}, {14, 33, 18}, {1, 40, 18},
                 {13, 42, 18}, {42, 42, 18}},
-      .sea_objects = {11, 12, 7, 8, 15, 16, 9, 10, 17, 20, 13, 5},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kRocks, kTheatreFeature, kTheatreFeatureOther, kWreck, kMineField,
+                      kFishingFleet, kCoastalFort, kSandbank, kReef},
       .named_ports = 6,
     },
     // the Tuscan coast
@@ -64,7 +67,7 @@ std::vector<MapDesign> european_designs() {
       .homes = {{1, 24, 32}, {2, 12, 8}},
       .zones = {{1, 4, 12}, {8, 4, 12}, {15, 4, 12}, {1, 16, 12}, {8, 16, 12}, {15, 16, 12}, {1, 28, 12},
                 {8, 28, 12}, {15, 28, 12}},
-      .sea_objects = {11, 7},
+      .sea_objects = {kLighthouse, kRock},
       .named_ports = 1,
     },
     // the Aegean
@@ -86,7 +89,7 @@ std::vector<MapDesign> european_designs() {
       .ports = {{14, 12}, {18, 18}, {23, 10}, {4, 26}},
       .homes = {{2, 20, 2}, {3, 6, 20}},
       .zones = zone_grid(4, 2, 12, 2, 2),
-      .sea_objects = {7},
+      .sea_objects = {kRock},
       .named_ports = 0,
     },
     // the Channel, French ports held by the player
@@ -98,7 +101,8 @@ std::vector<MapDesign> european_designs() {
       .ports = {{18, 3}, {30, 7}, {42, 4}, {20, 21}, {46, 24}, {62, 19}},
       .homes = {{2, 3, 12}, {3, 56, 9}},
       .zones = zone_grid(1, 8, 12, 5, 1),
-      .sea_objects = {11, 12, 7, 13, 14, 10, 9, 17, 20, 18, 8, 16},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kSandbank, kSandbankLong, kMineField, kWreck, kFishingFleet,
+                      kCoastalFort, kOilSlick, kRocks, kTheatreFeatureOther},
       .named_ports = 6,
     },
     // the Channel, English ports held by the player
@@ -110,7 +114,8 @@ std::vector<MapDesign> european_designs() {
       .ports = {{18, 3}, {30, 7}, {42, 4}, {20, 21}, {46, 24}, {62, 19}},
       .homes = {{1, 28, 9}, {2, 56, 13}, {3, 28, 9}},
       .zones = zone_grid(1, 8, 12, 5, 1),
-      .sea_objects = {11, 12, 7, 13, 14, 10, 9, 17, 20, 18, 8, 16},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kSandbank, kSandbankLong, kMineField, kWreck, kFishingFleet,
+                      kCoastalFort, kOilSlick, kRocks, kTheatreFeatureOther},
       .named_ports = 6,
     },
   };

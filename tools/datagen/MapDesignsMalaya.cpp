@@ -2,10 +2,12 @@
 // Singapore, the South China Sea, and the Java Sea between Sumatra, Java and
 // Borneo.
 #include "datagen/MapDesigns_local.h"
+#include "datagen/SeaTextures.h"
 
 namespace thalvane::datagen {
 
 std::vector<MapDesign> malayan_designs() {
+  using namespace sea_textures;
   return {
     // the Malay coast
     {
@@ -23,7 +25,7 @@ std::vector<MapDesign> malayan_designs() {
       .ports = {{8, 27}, {7, 17}, {6, 4}, {6, 9}},
       .homes = {{3, 16, 22}, {4, 16, 2}},
       .zones = {{5, 2, 12}, {15, 2, 12}, {25, 2, 12}, {5, 17, 12}, {15, 17, 12}, {25, 17, 12}},
-      .sea_objects = {11, 12, 7, 13, 5, 9, 17, 20},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kSandbank, kReef, kWreck, kFishingFleet, kCoastalFort},
       .named_ports = 4,
     },
     // the South China Sea off Malaya
@@ -41,7 +43,7 @@ std::vector<MapDesign> malayan_designs() {
       .ports = {{6, 39}, {5, 24}, {31, 4}, {6, 8}},
       .homes = {{3, 12, 34}, {4, 26, 8}},
       .zones = {{7, 3, 12}, {19, 3, 12}, {7, 16, 12}, {19, 16, 12}, {7, 29, 12}, {19, 29, 12}},
-      .sea_objects = {11, 12, 7, 13, 9, 17, 5, 20},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kSandbank, kWreck, kFishingFleet, kReef, kCoastalFort},
       .named_ports = 4,
     },
     // the Java Sea
@@ -64,7 +66,7 @@ std::vector<MapDesign> malayan_designs() {
       .homes = {{1, 30, 24}, {3, 22, 24}, {4, 44, 6}},
       .zones = {{15, 1, 18}, {25, 8, 18}, {19, 19, 18}, {21, 32, 18}, {36, 34, 18}, {40, 38, 18}, {1, 42, 18},
                 {26, 1, 18}, {4, 17, 18}},
-      .sea_objects = {11, 12, 7, 13, 9, 17, 5, 20},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kSandbank, kWreck, kFishingFleet, kReef, kCoastalFort},
       .named_ports = 4,
     },
   };

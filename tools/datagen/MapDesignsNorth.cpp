@@ -2,10 +2,12 @@
 // Baltic, the North Sea, the Arctic, the Denmark Strait, Iceland and the
 // waters between Scotland and Norway.
 #include "datagen/MapDesigns_local.h"
+#include "datagen/SeaTextures.h"
 
 namespace thalvane::datagen {
 
 std::vector<MapDesign> northern_designs() {
+  using namespace sea_textures;
   return {
     // the Skagerrak
     {
@@ -24,7 +26,7 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{14, 5}, {30, 26}, {5, 22}},
       .homes = {{2, 23, 29}, {3, 3, 8}},
       .zones = {{1, 6, 12}, {13, 6, 12}, {25, 6, 12}, {1, 18, 12}, {13, 18, 12}, {23, 18, 12}},
-      .sea_objects = {11, 7, 13, 12, 10, 17},
+      .sea_objects = {kLighthouse, kRock, kSandbank, kBuoy, kMineField, kFishingFleet},
       .named_ports = 3,
     },
     // the Norwegian coast
@@ -46,7 +48,8 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{17, 44}, {18, 32}, {19, 19}, {20, 4}, {3, 26}},
       .homes = {{2, 6, 38}, {3, 2, 30}},
       .zones = {{1, 2, 12}, {13, 2, 12}, {1, 18, 12}, {13, 18, 12}, {1, 34, 12}, {12, 34, 12}},
-      .sea_objects = {7, 8, 11, 12, 13, 1, 9, 10, 17, 16},
+      .sea_objects = {kRock, kRocks, kLighthouse, kBuoy, kSandbank, kIsletTiny, kWreck, kMineField, kFishingFleet,
+                      kTheatreFeatureOther},
       .named_ports = 5,
     },
     // the Baltic
@@ -68,7 +71,8 @@ std::vector<MapDesign> northern_designs() {
       .homes = {{2, 6, 9}, {3, 30, 8}},
       .zones = {{1, 3, 12}, {12, 3, 12}, {23, 3, 12}, {30, 6, 12}, {1, 16, 12}, {12, 15, 12}, {23, 15, 12},
                 {32, 17, 12}},
-      .sea_objects = {7, 11, 12, 13, 14, 10, 9, 17, 18, 8},
+      .sea_objects = {kRock, kLighthouse, kBuoy, kSandbank, kSandbankLong, kMineField, kWreck, kFishingFleet,
+                      kOilSlick, kRocks},
       .named_ports = 5,
     },
     // the North Sea
@@ -90,7 +94,8 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{38, 36}, {38, 6}, {5, 18}, {8, 5}, {7, 38}},
       .homes = {{2, 30, 28}, {3, 8, 24}, {4, 24, 33}},
       .zones = zone_grid(4, 4, 12, 3, 3),
-      .sea_objects = {11, 12, 7, 13, 14, 10, 9, 17, 18, 20},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kSandbank, kSandbankLong, kMineField, kWreck, kFishingFleet,
+                      kOilSlick, kCoastalFort},
       .named_ports = 5,
     },
     // Norway's Atlantic coast
@@ -112,7 +117,8 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{30, 36}, {30, 20}, {32, 5}, {30, 46}, {6, 50}},
       .homes = {{2, 10, 44}, {3, 4, 4}},
       .zones = {{3, 4, 12}, {15, 4, 12}, {3, 21, 12}, {15, 21, 12}, {3, 38, 12}, {15, 38, 12}},
-      .sea_objects = {7, 8, 11, 12, 13, 9, 10, 17, 16, 20},
+      .sea_objects = {kRock, kRocks, kLighthouse, kBuoy, kSandbank, kWreck, kMineField, kFishingFleet,
+                      kTheatreFeatureOther, kCoastalFort},
       .named_ports = 5,
     },
     // Pellan's fjords
@@ -133,7 +139,7 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{27, 8}, {27, 20}, {27, 34}, {6, 20}},
       .homes = {{2, 16, 24}, {3, 4, 30}},
       .zones = {{1, 1, 12}, {13, 1, 12}, {1, 15, 12}, {13, 15, 12}, {1, 29, 12}, {13, 29, 12}},
-      .sea_objects = {7, 8, 11, 12, 16, 9, 10, 13},
+      .sea_objects = {kRock, kRocks, kLighthouse, kBuoy, kTheatreFeatureOther, kWreck, kMineField, kSandbank},
       .named_ports = 4,
     },
     // the Arctic
@@ -155,7 +161,8 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{7, 40}, {40, 26}, {26, 43}, {16, 45}, {39, 40}},
       .homes = {{2, 22, 34}, {3, 4, 28}},
       .zones = zone_grid(4, 4, 12, 3, 3),
-      .sea_objects = {15, 16, 7, 11, 12, 10, 9, 17, 13, 8},
+      .sea_objects = {kTheatreFeature, kTheatreFeatureOther, kRock, kLighthouse, kBuoy, kMineField, kWreck,
+                      kFishingFleet, kSandbank, kRocks},
       .named_ports = 5,
     },
     // the Denmark Strait
@@ -172,7 +179,7 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{21, 24}, {6, 6}},
       .homes = {{1, 3, 22}, {2, 22, 3}, {3, 3, 22}},
       .zones = zone_grid(4, 4, 12, 2, 2),
-      .sea_objects = {15, 16, 11, 7},
+      .sea_objects = {kTheatreFeature, kTheatreFeatureOther, kLighthouse, kRock},
       .named_ports = 2,
     },
     // Iceland
@@ -186,12 +193,13 @@ std::vector<MapDesign> northern_designs() {
         channel({{16, 4}, {16.5, 8}}, 1.6),
         channel({{8, 11}, {12.5, 11.5}}, 1.6),
         channel({{27, 12}, {23.5, 12.5}}, 1.6),
-        isle(27, 33, 1.8, 1.5, 1),
+        isle(27, 33, 2.3, 1.8, 1),
       },
       .ports = {{6, 19}, {16, 4}, {27, 12}, {26, 32}},
       .homes = {{1, 2, 28}, {2, 18, 28}},
       .zones = {{1, 1, 12}, {1, 13, 12}, {1, 25, 12}, {13, 25, 12}, {19, 21, 12}},
-      .sea_objects = {15, 16, 11, 12, 7, 9, 10, 17},
+      .sea_objects = {kTheatreFeature, kTheatreFeatureOther, kLighthouse, kBuoy, kRock, kWreck, kMineField,
+                      kFishingFleet},
       .named_ports = 4,
     },
     // Scotland and Norway
@@ -215,7 +223,8 @@ std::vector<MapDesign> northern_designs() {
       .ports = {{13, 13}, {8, 40}, {6, 22}, {18, 4}, {44, 16}, {44, 30}},
       .homes = {{2, 34, 20}, {3, 14, 26}},
       .zones = zone_grid(7, 5, 12, 3, 3),
-      .sea_objects = {11, 12, 7, 8, 13, 10, 9, 17, 18, 20, 16, 14},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kRocks, kSandbank, kMineField, kWreck, kFishingFleet, kOilSlick,
+                      kCoastalFort, kTheatreFeatureOther, kSandbankLong},
       .named_ports = 6,
     },
   };

@@ -2,10 +2,12 @@
 // Luzon Strait, Leyte Gulf, the central Pacific atolls, the Marianas, the
 // Solomons and the Slot, and Okinawa.
 #include "datagen/MapDesigns_local.h"
+#include "datagen/SeaTextures.h"
 
 namespace thalvane::datagen {
 
 std::vector<MapDesign> pacific_designs() {
+  using namespace sea_textures;
   return {
     // inner island ring
     {
@@ -27,7 +29,8 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{8, 9}, {20, 6}, {7, 28}, {23, 29}, {38, 12}, {8, 42}, {30, 42}, {44, 44}},
       .homes = {{1, 38, 30}, {4, 8, 14}},
       .zones = zone_grid(10, 10, 12, 3, 3),
-      .sea_objects = {11, 12, 7, 8, 1, 2, 5, 6, 13, 9, 10, 17, 20, 3, 15, 16},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kRocks, kIsletTiny, kIsletSmall, kReef, kReefWide, kSandbank, kWreck,
+                      kMineField, kFishingFleet, kCoastalFort, kIsletMedium, kTheatreFeature, kTheatreFeatureOther},
       .named_ports = 8,
     },
     // home waters
@@ -49,7 +52,8 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{40, 8}, {12, 15}, {6, 33}, {41, 37}, {44, 48}, {24, 50}},
       .homes = {{1, 46, 26}, {4, 24, 16}},
       .zones = zone_grid(1, 1, 18, 3, 3),
-      .sea_objects = {11, 12, 7, 8, 13, 20, 9, 10, 17, 18, 1, 16},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kRocks, kSandbank, kCoastalFort, kWreck, kMineField, kFishingFleet,
+                      kOilSlick, kIsletTiny, kTheatreFeatureOther},
       .named_ports = 6,
     },
     // philippine sea
@@ -71,7 +75,8 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{12, 14}, {11, 30}, {9, 50}, {52, 10}, {54, 30}, {48, 52}},
       .homes = {{1, 44, 24}, {2, 16, 30}, {4, 16, 22}},
       .zones = zone_grid(4, 4, 18, 3, 3),
-      .sea_objects = {1, 2, 5, 6, 12, 11, 9, 15, 16, 17, 18, 3},
+      .sea_objects = {kIsletTiny, kIsletSmall, kReef, kReefWide, kBuoy, kLighthouse, kWreck, kTheatreFeature,
+                      kTheatreFeatureOther, kFishingFleet, kOilSlick, kIsletMedium},
       .named_ports = 6,
     },
     // atoll group
@@ -89,7 +94,7 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{13, 9}, {19, 18}, {5, 19}, {19, 4}},
       .homes = {{1, 7, 17}, {4, 17, 9}},
       .zones = zone_grid(1, 1, 12, 2, 2),
-      .sea_objects = {5, 6, 7, 12, 1, 9, 13, 11},
+      .sea_objects = {kReef, kReefWide, kRock, kBuoy, kIsletTiny, kWreck, kSandbank, kLighthouse},
       .named_ports = 4,
     },
     // luzon strait
@@ -107,7 +112,7 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{10, 6}, {14, 37}},
       .homes = {{1, 36, 18}, {3, 36, 26}, {4, 18, 4}},
       .zones = zone_grid(5, 3, 12, 3, 3),
-      .sea_objects = {11, 7, 9, 10},
+      .sea_objects = {kLighthouse, kRock, kWreck, kMineField},
       .named_ports = 2,
     },
     // leyte gulf
@@ -130,7 +135,8 @@ std::vector<MapDesign> pacific_designs() {
       .homes = {{1, 30, 26}, {4, 4, 10}},
       .zones = {{1, 1, 12}, {16, 1, 12}, {31, 1, 12}, {1, 16, 12}, {16, 16, 12}, {31, 16, 12}, {1, 31, 12},
                 {16, 31, 12}, {31, 31, 12}},
-      .sea_objects = {11, 12, 7, 5, 13, 9, 10, 6, 20, 1},
+      .sea_objects = {kLighthouse, kBuoy, kRock, kReef, kSandbank, kWreck, kMineField, kReefWide, kCoastalFort,
+                      kIsletTiny},
       .named_ports = 5,
     },
     // central pacific
@@ -154,7 +160,8 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{60, 20}, {40, 22}, {20, 20}, {8, 6}, {8, 36}},
       .homes = {{1, 54, 8}, {3, 54, 28}, {4, 4, 18}},
       .zones = zone_grid(6, 3, 18, 3, 2),
-      .sea_objects = {1, 2, 5, 6, 9, 11, 15, 16, 17, 12},
+      .sea_objects = {kIsletTiny, kIsletSmall, kReef, kReefWide, kWreck, kLighthouse, kTheatreFeature,
+                      kTheatreFeatureOther, kFishingFleet, kBuoy},
       .named_ports = 5,
     },
     // marianas
@@ -170,7 +177,7 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{13, 7}, {17, 29}, {19, 12}, {16, 2}},
       .homes = {{1, 28, 6}, {4, 4, 22}},
       .zones = {{1, 4, 12}, {13, 4, 12}, {25, 4, 12}, {1, 21, 12}, {13, 21, 12}, {25, 21, 12}},
-      .sea_objects = {12, 11, 5, 7, 9, 1, 19, 18},
+      .sea_objects = {kBuoy, kLighthouse, kReef, kRock, kWreck, kIsletTiny, kSeaplaneBuoy, kOilSlick},
       .named_ports = 4,
     },
     // solomons
@@ -193,7 +200,8 @@ std::vector<MapDesign> pacific_designs() {
       .homes = {{1, 40, 34}, {4, 4, 14}},
       .zones = {{7, 1, 12}, {19, 1, 12}, {31, 1, 12}, {7, 16, 12}, {19, 16, 12}, {31, 16, 12}, {7, 31, 12},
                 {19, 31, 12}, {31, 31, 12}},
-      .sea_objects = {5, 6, 7, 11, 12, 1, 2, 9, 16, 15, 20, 13},
+      .sea_objects = {kReef, kReefWide, kRock, kLighthouse, kBuoy, kIsletTiny, kIsletSmall, kWreck,
+                      kTheatreFeatureOther, kTheatreFeature, kCoastalFort, kSandbank},
       .named_ports = 6,
     },
     // devil island
@@ -211,7 +219,8 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{6, 8}, {8, 18}, {6, 28}, {28, 12}, {28, 22}, {31, 4}},
       .homes = {{1, 12, 12}, {4, 26, 28}},
       .zones = {{1, 3, 12}, {13, 3, 12}, {25, 3, 12}, {1, 18, 12}, {13, 18, 12}, {25, 18, 12}},
-      .sea_objects = {5, 6, 12, 11, 7, 8, 9, 10, 15, 16, 20, 1},
+      .sea_objects = {kReef, kReefWide, kBuoy, kLighthouse, kRock, kRocks, kWreck, kMineField, kTheatreFeature,
+                      kTheatreFeatureOther, kCoastalFort, kIsletTiny},
       .named_ports = 6,
     },
     // okinawa
@@ -233,7 +242,8 @@ std::vector<MapDesign> pacific_designs() {
       .ports = {{29, 33}, {36, 4}, {38, 19}, {22, 34}, {53, 54}},
       .homes = {{1, 44, 42}, {3, 36, 48}, {4, 26, 8}},
       .zones = zone_grid(4, 4, 18, 3, 3),
-      .sea_objects = {5, 6, 7, 11, 12, 1, 9, 10, 17, 20},
+      .sea_objects = {kReef, kReefWide, kRock, kLighthouse, kBuoy, kIsletTiny, kWreck, kMineField, kFishingFleet,
+                      kCoastalFort},
       .named_ports = 5,
     },
     // the slot
@@ -256,7 +266,8 @@ std::vector<MapDesign> pacific_designs() {
       .homes = {{1, 28, 22}, {4, 8, 8}},
       .zones = {{5, 1, 12}, {22, 1, 12}, {11, 12, 12}, {24, 19, 12}, {1, 25, 12}, {13, 24, 12}, {6, 36, 12},
                 {19, 31, 12}},
-      .sea_objects = {1, 5, 7, 11, 12, 9, 10, 6, 13, 16},
+      .sea_objects = {kIsletTiny, kReef, kRock, kLighthouse, kBuoy, kWreck, kMineField, kReefWide, kSandbank,
+                      kTheatreFeatureOther},
       .named_ports = 5,
     },
   };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "datagen/LandPieces.h"
-#include "datagen/MapNoise.h"
+#include "datagen/Paint.h"
 #include "world/Grid.h"
 
 namespace thalvane::datagen {
@@ -47,6 +47,9 @@ void smooth_coast(LandMap& land) {
       if (!square.land && sides >= 3) square = {true, before.clamped(column, row - 1).relief};
     }
 }
+
+// Noise over map squares repeats only beyond the largest map.
+constexpr int kNoisePeriod = 480;
 
 // Waters of fewer squares than this, cut off from the rest of the sea, are filled.
 constexpr int kSmallestWater = 12;
@@ -235,7 +238,7 @@ SquareMap<std::int8_t> choose_pieces(const LandMap& land, const std::vector<Port
     for (int column = 1; column <= land.width(); ++column) {
       if (!land.at(column, row).land) continue;
       const int coast = coast_piece(neighbour_mask(land, column, row));
-      const double noise = value_noise(column, row, 2.5, seed);
+      const double noise = tiled_noise(column, row, kNoisePeriod, 3, static_cast<int>(seed));
       pieces.at(column, row) = static_cast<std::int8_t>(
           coast >= 0 ? coast : class_of(land.at(column, row).relief, depth.at(column, row), noise));
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "datagen/MapNoise.h"
+#include "datagen/Paint.h"
 
 namespace thalvane::datagen {
 namespace {
@@ -42,6 +42,15 @@ double ellipse_depth(const Shape& s, Spot p) {
   const Spot centre = s.points[0], radii = s.points[1];
   const double dx = (p.x - centre.x) / radii.x, dy = (p.y - centre.y) / radii.y;
   return (1 - std::sqrt(dx * dx + dy * dy)) * std::min(radii.x, radii.y);
+}
+
+// Two octaves of smooth noise in [-1, 1): the wobble of a coast. The noise
+// repeats only beyond the largest map.
+double coast_noise(int column, int row, int seed) {
+  constexpr int kPeriod = 480;
+  const double broad = tiled_noise(column, row, kPeriod, 4, seed);
+  const double fine = tiled_noise(column, row, kPeriod, 2, seed ^ 0x5BD1E995);
+  return 2 * (0.65 * broad + 0.35 * fine) - 1;
 }
 
 // Polygon corners on or beyond an edge of the map taken further out, so that
@@ -82,7 +91,7 @@ SquareMap<RasterSquare> rasterise(const std::vector<Shape>& shapes, int width, i
     const std::uint32_t shape_seed = seed * 7919u + static_cast<std::uint32_t>(i) * 104729u;
     for (int row = 1; row <= height; ++row)
       for (int column = 1; column <= width; ++column) {
-        const double bend = shape.rough * coast_noise(column, row, shape_seed);
+        const double bend = shape.rough * coast_noise(column, row, static_cast<int>(shape_seed));
         if (depth_inside(shape, {double(column), double(row)}) + bend <= 0) continue;
         squares.at(column, row) = {shape.land, shape.land ? shape.relief : std::uint8_t{0}};
       }

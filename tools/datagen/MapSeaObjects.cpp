@@ -2,47 +2,39 @@
 #include "datagen/MapSeaObjects.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string>
 
-#include "datagen/MapNoise.h"
+#include "datagen/Paint.h"
+#include "datagen/SeaTextures.h"
 
 namespace thalvane::datagen {
 namespace {
 
-// The distance from land and from the nearest port a texture wants.
+// Where a sea object goes: its distance from land and from the nearest port.
 struct Placement {
+  int texture;
   int land_min, land_max, port_max;
 };
 constexpr int kAnywhere = kFarAway;
 
 Placement placement_of(int texture) {
-  static constexpr std::array<Placement, 21> kTable = {{
-      {0, 0, 0},                  // (no texture 0)
-      {2, 4, kAnywhere},          // 1..4 islets
-      {2, 4, kAnywhere},          //
-      {2, 5, kAnywhere},          //
-      {2, 5, kAnywhere},          //
-      {1, 3, kAnywhere},          // 5, 6 reefs
-      {1, 3, kAnywhere},          //
-      {1, 2, kAnywhere},          // 7, 8 rocks
-      {1, 2, kAnywhere},          //
-      {3, kAnywhere, kAnywhere},  // 9 wreck
-      {3, kAnywhere, kAnywhere},  // 10 mine field
-      {1, 1, 3},                  // 11 lighthouse
-      {1, kAnywhere, 3},          // 12 buoy
-      {1, 3, kAnywhere},          // 13, 14 sandbanks
-      {1, 3, kAnywhere},          //
-      {1, 4, kAnywhere},          // 15, 16 the theatre's features
-      {1, 4, kAnywhere},          //
-      {3, kAnywhere, kAnywhere},  // 17 fishing fleet
-      {3, kAnywhere, kAnywhere},  // 18 oil slick
-      {1, kAnywhere, 3},          // 19 seaplane buoy
-      {1, 1, 3},                  // 20 fort
-  }};
-  if (texture < 1 || texture > 20) throw std::runtime_error("sea object " + std::to_string(texture) + " is not 1..20");
-  return kTable[texture];
+  using namespace sea_textures;
+  static constexpr Placement kTable[] = {
+      {kIsletTiny, 2, 4, kAnywhere},        {kIsletSmall, 2, 4, kAnywhere},
+      {kIsletMedium, 2, 5, kAnywhere},      {kIsletLarge, 2, 5, kAnywhere},
+      {kReef, 1, 3, kAnywhere},             {kReefWide, 1, 3, kAnywhere},
+      {kRock, 1, 2, kAnywhere},             {kRocks, 1, 2, kAnywhere},
+      {kWreck, 3, kAnywhere, kAnywhere},    {kMineField, 3, kAnywhere, kAnywhere},
+      {kLighthouse, 1, 1, 3},               {kBuoy, 1, kAnywhere, 3},
+      {kSandbank, 1, 3, kAnywhere},         {kSandbankLong, 1, 3, kAnywhere},
+      {kTheatreFeature, 1, 4, kAnywhere},   {kTheatreFeatureOther, 1, 4, kAnywhere},
+      {kFishingFleet, 3, kAnywhere, kAnywhere}, {kOilSlick, 3, kAnywhere, kAnywhere},
+      {kSeaplaneBuoy, 1, kAnywhere, 3},     {kCoastalFort, 1, 1, 3},
+  };
+  for (const Placement& p : kTable)
+    if (p.texture == texture) return p;
+  throw std::runtime_error("sea object " + std::to_string(texture) + " is not a map object's texture (1..20)");
 }
 
 int chebyshev(int c0, int r0, int c1, int r1) { return std::max(std::abs(c0 - c1), std::abs(r0 - r1)); }
@@ -56,12 +48,12 @@ class Scatter {
   // the given spacing; false when there is none.
   bool place(int texture, int spacing, bool strict) {
     const Placement want = placement_of(texture);
-    const std::uint32_t seed = static_cast<std::uint32_t>(design_.number * 131 + placed_.size());
+    const int seed = design_.number * 131 + static_cast<int>(placed_.size());
     std::pair<double, std::pair<int, int>> best{2.0, {0, 0}};
     for (int r = 1; r <= land_.height(); ++r)
       for (int c = 1; c <= land_.width(); ++c) {
         if (!free_at(c, r, spacing) || (strict && !suits(want, c, r))) continue;
-        best = std::min(best, {lattice_value(c, r, seed), {c, r}});
+        best = std::min(best, {hash01(c, r, seed), {c, r}});
       }
     if (best.first > 1.0) return false;
     placed_.push_back({best.second.first, best.second.second, texture});
