@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "world/GameState.h"
+
 namespace thalvane::datagen {
 namespace {
 
@@ -159,11 +161,11 @@ void link_home(ZoneList& zones, int home, int first_sea, int last_sea) {
 
 std::vector<BuiltZone> build_zones(const MapDesign& design, const LandMap& land) {
   std::vector<BuiltZone> list;
-  for (int nation = 1; nation <= 4; ++nation) list.push_back(home_zone(design, nation));
+  for (int nation = 1; nation <= kHomeZones; ++nation) list.push_back(home_zone(design, nation));
   for (const ZoneSite& site : design.zones)
     list.push_back({static_cast<int>(list.size()) + 1, static_cast<std::uint8_t>(site.size),
                     static_cast<std::uint8_t>(site.column), static_cast<std::uint8_t>(site.row)});
-  const int first_sea = 5, last_sea = static_cast<int>(list.size());
+  const int first_sea = kHomeZones + 1, last_sea = static_cast<int>(list.size());
   for (std::size_t p = 0; p < design.ports.size(); ++p)
     list.push_back(harbour_zone(land, design.ports[p], static_cast<int>(list.size()) + 1, static_cast<int>(p) + 1));
   ZoneList zones(std::move(list));
