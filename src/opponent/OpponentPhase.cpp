@@ -131,6 +131,11 @@ void renew_shots_and_counters(Game& g) {
 
 }  // namespace
 
+void InitialiseOpponent(Game& g) {
+  BuildZoneSectors(g.s);
+  if (g.s.game_loaded) ResumeLoadedGroups(g.s);
+}
+
 void RunOpponentPhase(Game& g) {
   pause(g, kPhaseStartMs);
   g.s.opponent_busy = 1;
