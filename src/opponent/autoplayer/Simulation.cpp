@@ -58,9 +58,11 @@ void open_battle(Game& g) {
   start_player_phase(g);
 }
 
-class OneGame {
+}  // namespace
+
+class SimulatedGame::Impl {
  public:
-  OneGame(const platform::BaseDirectory& base, const GameOptions& options)
+  Impl(const platform::BaseDirectory& base, const GameOptions& options)
       : options_(options),
         g_(base, std::make_unique<platform::VirtualClock>(options.seed)),
         player_(g_),
@@ -70,17 +72,43 @@ class OneGame {
     outcome_.options = options;
   }
 
-  GameOutcome play() {
+  bool start() {
     const SetupResult setup = new_game(g_, {options_.record, options_.difficulty, 0});
-    if (!setup.ok) return fail("setup failed: " + setup.message);
+    if (!setup.ok) {
+      outcome_.problem = "setup failed: " + setup.message;
+      return false;
+    }
     outcome_.last_turn = last_turn_of(g_.s.victory[1]);
     if (options_.check) g_.order_done = [this](std::uint16_t id) { check(id); };
     open_battle(g_);
-    run_turns();
-    return finish();
+    return true;
   }
 
+  bool play_turn() {
+    const int turn = g_.s.GVREME;
+    if (turn == options_.save_turn) save();
+    for (int orders = 0; orders < kOrdersPerTurn; ++orders) {
+      if (over()) return false;
+      if (g_.s.GVREME != turn) return g_.s.GVREME <= options_.max_turns;
+      if (!player_.play_one_order()) return stall("no unit of the player can take an order");
+    }
+    return stall("a turn took more than " + std::to_string(kOrdersPerTurn) + " orders");
+  }
+
+  GameOutcome outcome() const {
+    GameOutcome o = outcome_;
+    o.result = !o.problem.empty() ? kFailed : g_.s.mission_over ? g_.s.mission_result : kUnfinished;
+    o.score = g_.s.BOD;
+    o.turns = std::min<int>(g_.s.GVREME, options_.max_turns);
+    count_losses(g_.s, o);
+    return o;
+  }
+
+  Game& game() { return g_; }
+
  private:
+  bool over() const { return g_.s.mission_over || !outcome_.problem.empty() || g_.s.GVREME > options_.max_turns; }
+
   void check(std::uint16_t id) {
     if (!outcome_.problem.empty()) return;
     const auto broken = check_invariants(g_);
@@ -89,41 +117,15 @@ class OneGame {
                          std::to_string(g_.s.GVREME) + ")";
   }
 
-  void run_turns() {
-    int turn_seen = -1;
-    const long max_orders = static_cast<long>(options_.max_turns + 2) * kOrdersPerTurn;
-    for (long orders = 0; orders < max_orders && !g_.s.mission_over && outcome_.problem.empty(); ++orders) {
-      if (g_.s.GVREME > options_.max_turns) return;
-      if (g_.s.GVREME != turn_seen) {
-        turn_seen = g_.s.GVREME;
-        if (turn_seen == options_.save_turn) save();
-      }
-      if (!player_.play_one_order()) return stall("no unit of the player can take an order");
-    }
-    if (!g_.s.mission_over && g_.s.GVREME <= options_.max_turns && outcome_.problem.empty())
-      stall("a turn took more than " + std::to_string(kOrdersPerTurn) + " orders");
-  }
-
   // Saved as the turn report's button saves: the turn before the one starting.
   void save() {
     std::string error;
     if (!save_game(g_.s, g_.s.GVREME - 1, options_.save_file, error)) outcome_.problem = "save failed: " + error;
   }
 
-  void stall(const std::string& why) { outcome_.problem = why + " (turn " + std::to_string(g_.s.GVREME) + ")"; }
-
-  GameOutcome fail(const std::string& why) {
-    outcome_.problem = why;
-    outcome_.result = kFailed;
-    return outcome_;
-  }
-
-  GameOutcome finish() {
-    outcome_.result = !outcome_.problem.empty() ? kFailed : g_.s.mission_over ? g_.s.mission_result : kUnfinished;
-    outcome_.score = g_.s.BOD;
-    outcome_.turns = std::min<int>(g_.s.GVREME, options_.max_turns);
-    count_losses(g_.s, outcome_);
-    return outcome_;
+  bool stall(const std::string& why) {
+    outcome_.problem = why + " (turn " + std::to_string(g_.s.GVREME) + ")";
+    return false;
   }
 
   GameOptions options_;
@@ -132,6 +134,16 @@ class OneGame {
   NullView view_;
   GameOutcome outcome_;
 };
+
+SimulatedGame::SimulatedGame(const platform::BaseDirectory& base, const GameOptions& options)
+    : impl_(std::make_unique<Impl>(base, options)) {}
+SimulatedGame::~SimulatedGame() = default;
+bool SimulatedGame::start() { return impl_->start(); }
+bool SimulatedGame::play_turn() { return impl_->play_turn(); }
+GameOutcome SimulatedGame::outcome() const { return impl_->outcome(); }
+Game& SimulatedGame::game() { return impl_->game(); }
+
+namespace {
 
 const char* result_name(int result) {
   switch (result) {
@@ -173,7 +185,12 @@ bool ended_properly(const GameOutcome& o) {
 }
 
 GameOutcome play_game(const platform::BaseDirectory& base, const GameOptions& options) {
-  return OneGame(base, options).play();
+  SimulatedGame game(base, options);
+  if (game.start()) {
+    while (game.play_turn()) {
+    }
+  }
+  return game.outcome();
 }
 
 std::vector<GameOutcome> play_games(const platform::BaseDirectory& base, const std::vector<GameOptions>& games,

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Paths.h"
+#include "world/Game.h"
 
 namespace thalvane::autoplayer {
 
@@ -43,6 +45,30 @@ constexpr int kFailed = -2;      // setup failed, an invariant broke, or play st
 // True when the game ended as a game should: by its mission, or at the
 // turn cap when the mission sets no last turn before it.
 bool ended_properly(const GameOutcome& o);
+
+// One game in play, turn by turn (benchmarks step it; play_game runs it out).
+class SimulatedGame {
+ public:
+  SimulatedGame(const platform::BaseDirectory& base, const GameOptions& options);
+  ~SimulatedGame();
+  SimulatedGame(const SimulatedGame&) = delete;
+  SimulatedGame& operator=(const SimulatedGame&) = delete;
+
+  // Sets the mission up and starts its first player phase; false when the
+  // setup failed.
+  bool start();
+  // Plays on until the next player phase has started or the game is over;
+  // false once it is over (the mission ended, the cap, or a problem).
+  bool play_turn();
+  // The outcome so far.
+  GameOutcome outcome() const;
+  // The game itself.
+  Game& game();
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // Plays one game.
 GameOutcome play_game(const platform::BaseDirectory& base, const GameOptions& options);
