@@ -17,7 +17,6 @@ namespace thalvane::autoplayer {
 
 namespace {
 
-constexpr int kThreatWeight = 4;
 constexpr int kRepairWhenMissing = 2;
 
 bool ready(const UnitRecord& u) { return u.exists && !u.acted; }
@@ -35,7 +34,7 @@ bool should_repair(const Game& g, std::uint16_t id) {
 }
 
 int cost_of(const Game& g, SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square sq) {
-  return travel(sea, u, goal.square, sq) + (goal.keep_safe ? kThreatWeight * threat_at(g, sq) : 0);
+  return travel(sea, u, goal.square, sq) + goal.caution * threat_at(g, sq);
 }
 
 // The highlighted square (or the unit's own) that brings it nearest its goal.

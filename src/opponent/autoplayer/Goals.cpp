@@ -146,7 +146,7 @@ std::optional<Goal> escort(const Game& g, SeaDistances& sea, const UnitRecord& u
 std::optional<Goal> destination_port(const GameState& s) {
   const int p = s.victory[1].escort_port;
   if (p < 1 || p > s.port_count || p > kMaxPorts) return std::nullopt;
-  return Goal{{s.ports[p].column, s.ports[p].row}, true};
+  return Goal{{s.ports[p].column, s.ports[p].row}, kEscortedCaution};
 }
 
 std::optional<Goal> combat_goal(const Game& g, SeaDistances& sea, std::uint16_t id) {
@@ -190,11 +190,11 @@ std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, std::uint16_t id)
   const UnitRecord& u = unit(g.s, id);
   if (is_escorted(g.s, u)) return destination_port(g.s);
   if (!is_combat_type(u.TIP)) {
-    if (const auto home = own_port(g, sea, u)) return Goal{*home, true};
+    if (const auto home = own_port(g, sea, u)) return Goal{*home, kTransportCaution};
     return std::nullopt;
   }
   if (!is_aircraft(u.TIP) && badly_damaged(g, u)) {
-    if (const auto home = own_port(g, sea, u)) return Goal{*home, true};
+    if (const auto home = own_port(g, sea, u)) return Goal{*home, kTransportCaution};
   }
   return combat_goal(g, sea, id);
 }

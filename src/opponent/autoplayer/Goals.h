@@ -12,12 +12,16 @@
 
 namespace thalvane::autoplayer {
 
-// A unit's goal this order: the square to get near, and whether to keep out
-// of the enemy's reach on the way (transports, auxiliaries, escorted ships).
+// A unit's goal this order: the square to get near, and how much a square
+// within the enemy's reach costs on the way (transports and auxiliaries
+// keep well away; escorted ships press on to their port).
 struct Goal {
   Square square;
-  bool keep_safe = false;
+  int caution = 0;
 };
+
+constexpr int kTransportCaution = 4;
+constexpr int kEscortedCaution = 1;
 
 // The goal of player unit id; none when it should stay where it is. The
 // autoplayer sees through the fog here: it steers by where the enemy truly
