@@ -6,6 +6,10 @@
 
 #include "opponent/autoplayer/AircraftReserve.h"
 #include "opponent/autoplayer/Goals.h"
+#include "opponent/autoplayer/Purchases.h"
+#include "opponent/autoplayer/Roles.h"
+#include "opponent/autoplayer/SquareChoice.h"
+#include "opponent/autoplayer/Threat.h"
 #include "rules/Combat.h"
 #include "rules/Orders.h"
 #include "rules/Repair.h"
@@ -30,27 +34,7 @@ bool should_repair(const Game& g, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   const int missing = g.types.type(u.TIP).full_armour - u.oklop;
   if (missing <= 0 || repair_amount(g, id) == 0) return false;
-  return missing >= kRepairWhenMissing || threat_at(g, {u.X, u.Y}) == 0;
-}
-
-int cost_of(const Game& g, SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square sq) {
-  return travel(sea, u, goal.square, sq) + goal.caution * threat_at(g, sq);
-}
-
-// The highlighted square (or the unit's own) that brings it nearest its goal.
-Square best_square(const Game& g, SeaDistances& sea, const UnitRecord& u, const Goal& goal) {
-  Square best{u.X, u.Y};
-  int best_cost = cost_of(g, sea, u, goal, best);
-  for (int c = u.X - u.speed; c <= u.X + u.speed; ++c) {
-    for (int r = u.Y - u.speed; r <= u.Y + u.speed; ++r) {
-      if (!on_map(g.s, c, r) || terrain_of(g.s, c, r).range_mark != 1) continue;
-      const std::uint16_t v = cell(g.s, c, r);
-      if (is_unit_id(v) && !is_players(v) && unit(g.s, ship_id(v)).VID == 1) continue;  // a click there fires
-      const int cost = cost_of(g, sea, u, goal, {c, r});
-      if (cost < best_cost) best = {c, r}, best_cost = cost;
-    }
-  }
-  return best;
+  return missing >= kRepairWhenMissing || danger_at(g, {u.X, u.Y}, u.TIP) == 0;
 }
 
 int strength(const Game& g, std::uint16_t id) {
@@ -100,7 +84,7 @@ std::uint16_t Autoplayer::unit_to_command() {
 void Autoplayer::order(std::uint16_t id) {
   UnitRecord& u = unit(g_.s, id);
   if (should_repair(g_, id)) return repair(g_);
-  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, id);
+  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, plan_, id);
   const Square to = goal ? best_square(g_, sea_, u, *goal) : Square{u.X, u.Y};
   if (to == Square{u.X, u.Y}) return stand(g_);
   u.X2 = static_cast<std::uint8_t>(to.column);
@@ -111,6 +95,7 @@ void Autoplayer::order(std::uint16_t id) {
 bool Autoplayer::play_one_order() {
   if (g_.s.mission_over) return false;
   if (deployed_turn_ != g_.s.GVREME) {
+    buy_units(g_);
     deploy_reserve_aircraft(g_);
     deployed_turn_ = g_.s.GVREME;
   }

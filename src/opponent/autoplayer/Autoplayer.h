@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "opponent/autoplayer/SeaDistances.h"
+#include "opponent/autoplayer/TargetPlan.h"
 #include "rules/BattleView.h"
 #include "world/Game.h"
 
@@ -32,6 +33,7 @@ class Autoplayer {
 
   Game& g_;
   SeaDistances sea_;
+  TargetPlan plan_;
   int deployed_turn_ = -1;
 };
 

@@ -1,21 +1,22 @@
 // Goals by mission kind.
 #include "opponent/autoplayer/Goals.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <vector>
 
-#include "rules/Detection.h"
+#include "opponent/autoplayer/Reach.h"
+#include "opponent/autoplayer/Roles.h"
 #include "world/Units.h"
 
 namespace thalvane::autoplayer {
 
 namespace {
 
-constexpr int kRetreatBelowThird = 3;   // armour at or below a third: go home
 constexpr int kEscortRadius = 10;       // warships guard escorted ships this far
 constexpr int kPortGuardRadius = 12;    // and ports to hold this far
 constexpr int kNearbyEnemy = 5;         // in port attacks, fight what is this near
-constexpr int kGoalTypeBonus = 30;
+constexpr int kDefenceRadius = 4;       // a port's defenders stand this near it
+constexpr int kFullPortSteps = 20;      // steps a port whose defence is matched costs more
 
 int euclid2(Square a, Square b) {
   const int dx = a.column - b.column, dy = a.row - b.row;
@@ -23,8 +24,6 @@ int euclid2(Square a, Square b) {
 }
 
 Square square_of(const UnitRecord& u) { return {u.X, u.Y}; }
-
-bool is_transport(int type) { return type >= 1 && type <= 9; }
 
 template <typename Test>
 std::vector<std::uint16_t> units_of(const GameState& s, int base, int slots, Test test) {
@@ -40,36 +39,30 @@ std::vector<std::uint16_t> enemies(const GameState& s) {
   return units_of(s, COMPUTER_BASE, s.Br_PC_BROD, [](const UnitRecord&) { return true; });
 }
 
-bool is_escorted(const GameState& s, const UnitRecord& u) {
-  return s.victory[1].mission_type == MISSION_ESCORT && u.TIP == s.victory[1].goal_type;
-}
-
 std::vector<std::uint16_t> escorted_ships(const GameState& s) {
   return units_of(s, PLAYER_BASE, s.BrBROD, [&](const UnitRecord& u) { return is_escorted(s, u); });
 }
 
-bool wanted_type(const VictoryRecord& v, int type) {
-  if (v.mission_type == MISSION_ELIMINATE_TYPE) return type == v.goal_type;
-  if (v.mission_type == MISSION_SINK_TRANSPORTS) return is_transport(type);
-  return false;
-}
-
-// The enemy this unit should go for among those near `centre` (any, when
-// radius is 0): nearest first, the mission's wanted types well before.
+// The enemy this unit should go for among those near `centre`: the best by
+// target_score.
 std::optional<Square> target_enemy(const Game& g, SeaDistances& sea, const UnitRecord& u, Square centre, int radius) {
   std::optional<Square> best;
-  int best_score = 0;
+  int best_score = kCutOff;
   for (const std::uint16_t e : enemies(g.s)) {
     const UnitRecord& enemy = unit(g.s, e);
-    if (!can_engage(g.types, u.TIP, enemy.TIP)) continue;
-    if (radius > 0 && euclid2(square_of(enemy), centre) > radius * radius) continue;
-    const int way = travel(sea, u, square_of(enemy));
-    if (way >= kCutOff) continue;
-    const int score = way - (wanted_type(g.s.victory[1], enemy.TIP) ? kGoalTypeBonus : 0);
-    if (!best || score < best_score) best = square_of(enemy), best_score = score;
+    if (euclid2(square_of(enemy), centre) > radius * radius) continue;
+    const int score = target_score(g, sea, u, enemy);
+    if (score < best_score) best = square_of(enemy), best_score = score;
   }
   return best;
 }
+
+std::optional<Goal> fight(const std::optional<Square>& enemy) {
+  if (!enemy) return std::nullopt;
+  return Goal{*enemy, false, kCombatCaution};
+}
+
+Goal stand_on(Square sq, int caution) { return Goal{sq, true, caution}; }
 
 template <typename Test>
 std::optional<Square> nearest_port(const Game& g, SeaDistances& sea, const UnitRecord& u, Test test) {
@@ -78,7 +71,7 @@ std::optional<Square> nearest_port(const Game& g, SeaDistances& sea, const UnitR
   for (int p = 1; p <= g.s.port_count && p <= kMaxPorts; ++p) {
     const Port& port = g.s.ports[p];
     if (!test(port)) continue;
-    const int way = travel(sea, u, {port.column, port.row});
+    const int way = way_onto(sea, u, {port.column, port.row}, square_of(u));
     if (way < best_way) best = Square{port.column, port.row}, best_way = way;
   }
   return best;
@@ -88,19 +81,13 @@ std::optional<Square> own_port(const Game& g, SeaDistances& sea, const UnitRecor
   return nearest_port(g, sea, u, [](const Port& p) { return p.holder == 1; });
 }
 
-bool badly_damaged(const Game& g, const UnitRecord& u) {
-  return u.oklop * kRetreatBelowThird <= g.types.type(u.TIP).full_armour;
-}
-
 // Ports to hold: the ship nearest to each one (a ship per port) goes onto it.
 std::optional<Square> guarded_port(const Game& g, std::uint16_t id) {
   std::vector<bool> taken(kMaxSlots + 1, false);
+  const auto guards = units_of(g.s, PLAYER_BASE, g.s.BrBROD, takes_ports);
   for (int p = 1; p <= g.s.port_count && p <= kMaxPorts; ++p) {
     const Port& port = g.s.ports[p];
     if (port.holder != 1 || port.port_class != 1) continue;
-    const auto guards = units_of(g.s, PLAYER_BASE, g.s.BrBROD, [](const UnitRecord& u) {
-      return is_combat_type(u.TIP) && !is_aircraft(u.TIP) && !(u.TIP >= 10 && u.TIP <= 19);
-    });
     std::uint16_t nearest = 0;
     for (const std::uint16_t gid : guards) {
       if (taken[gid - PLAYER_BASE]) continue;
@@ -117,19 +104,66 @@ std::optional<Square> guarded_port(const Game& g, std::uint16_t id) {
 
 std::optional<Goal> hold_ports(const Game& g, SeaDistances& sea, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
-  if (const auto port = guarded_port(g, id)) return Goal{*port};
+  if (const auto port = guarded_port(g, id)) return stand_on(*port, kCombatCaution);
   const auto home = nearest_port(g, sea, u, [](const Port& p) { return p.holder == 1 && p.port_class == 1; });
   if (!home) return std::nullopt;
-  if (const auto e = target_enemy(g, sea, u, *home, kPortGuardRadius)) return Goal{*e};
-  return Goal{*home};
+  if (const auto e = fight(target_enemy(g, sea, u, *home, kPortGuardRadius))) return e;
+  return stand_on(*home, kCombatCaution);
 }
 
-std::optional<Goal> take_ports(const Game& g, SeaDistances& sea, const UnitRecord& u) {
-  if (const auto e = target_enemy(g, sea, u, square_of(u), kNearbyEnemy)) return Goal{*e};
-  if (const auto port = nearest_port(g, sea, u, [](const Port& p) { return p.holder == 2 && p.port_class == 1; }))
-    return Goal{*port};
-  if (const auto e = target_enemy(g, sea, u, square_of(u), 0)) return Goal{*e};
+int strength(const UnitRecord& u, const TypeCatalogue& types) {
+  return u.oklop * types.type(u.TIP).shots_per_turn;
+}
+
+// What stands by a port to be beaten before it falls: its guns, its
+// garrison, the ships about it.
+int defence_of(const Game& g, const Port& port) {
+  int total = 1;
+  for (const std::uint16_t e : enemies(g.s)) {
+    const UnitRecord& enemy = unit(g.s, e);
+    if (!is_aircraft(enemy.TIP) && euclid2(square_of(enemy), {port.column, port.row}) <= kDefenceRadius * kDefenceRadius)
+      total += strength(enemy, g.types);
+  }
+  return total;
+}
+
+// The enemy major ports shared out among the surface warships, strongest
+// ship first: each takes the port that is near and not yet matched by the
+// strength sent there, so that a fleet facing several ports splits.
+std::optional<Square> assigned_port(const Game& g, SeaDistances& sea, std::uint16_t id) {
+  std::vector<int> ports, sent, need;
+  for (int p = 1; p <= g.s.port_count && p <= kMaxPorts; ++p) {
+    if (g.s.ports[p].holder != 2 || g.s.ports[p].port_class != 1) continue;
+    ports.push_back(p), sent.push_back(0), need.push_back(defence_of(g, g.s.ports[p]));
+  }
+  auto ships = units_of(g.s, PLAYER_BASE, g.s.BrBROD, takes_ports);
+  std::stable_sort(ships.begin(), ships.end(), [&](std::uint16_t a, std::uint16_t b) {
+    return strength(unit(g.s, a), g.types) > strength(unit(g.s, b), g.types);
+  });
+  for (const std::uint16_t ship : ships) {
+    const UnitRecord& u = unit(g.s, ship);
+    int best = -1, best_cost = kCutOff;
+    for (std::size_t k = 0; k < ports.size(); ++k) {
+      const Port& port = g.s.ports[ports[k]];
+      const int way = way_onto(sea, u, {port.column, port.row}, square_of(u));
+      if (way >= kCutOff) continue;
+      const int cost = way + kFullPortSteps * sent[k] / need[k];
+      if (cost < best_cost) best = static_cast<int>(k), best_cost = cost;
+    }
+    if (best < 0) continue;
+    if (ship == id) return Square{g.s.ports[ports[best]].column, g.s.ports[ports[best]].row};
+    sent[best] += strength(u, g.types);
+  }
   return std::nullopt;
+}
+
+std::optional<Goal> take_ports(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
+  const UnitRecord& u = unit(g.s, id);
+  if (const auto e = fight(target_enemy(g, sea, u, square_of(u), kNearbyEnemy))) return e;
+  if (takes_ports(u)) {
+    if (const auto port = assigned_port(g, sea, id)) return stand_on(*port, kCombatCaution);
+  }
+  return fight(plan.target_of(g, sea, id));
 }
 
 // Warships stay by the escorted ship nearest to its destination and fight
@@ -138,65 +172,58 @@ std::optional<Goal> escort(const Game& g, SeaDistances& sea, const UnitRecord& u
   const auto convoy = escorted_ships(g.s);
   if (convoy.empty()) return std::nullopt;
   for (const std::uint16_t c : convoy) {
-    if (const auto e = target_enemy(g, sea, u, square_of(unit(g.s, c)), kEscortRadius)) return Goal{*e};
+    if (const auto e = fight(target_enemy(g, sea, u, square_of(unit(g.s, c)), kEscortRadius))) return e;
   }
-  return Goal{square_of(unit(g.s, convoy.front()))};
+  return stand_on(square_of(unit(g.s, convoy.front())), kCombatCaution);
 }
 
 std::optional<Goal> destination_port(const GameState& s) {
   const int p = s.victory[1].escort_port;
   if (p < 1 || p > s.port_count || p > kMaxPorts) return std::nullopt;
-  return Goal{{s.ports[p].column, s.ports[p].row}, kEscortedCaution};
+  return stand_on({s.ports[p].column, s.ports[p].row}, kEscortedCaution);
 }
 
-std::optional<Goal> combat_goal(const Game& g, SeaDistances& sea, std::uint16_t id) {
+// With nothing left that it can hit, a warship takes the enemy's ports: they
+// are the bases of his aircraft, and a port taken is a base for the
+// player's.
+std::optional<Goal> enemy_port(const Game& g, SeaDistances& sea, const UnitRecord& u) {
+  if (!takes_ports(u)) return std::nullopt;
+  const auto port = nearest_port(g, sea, u, [](const Port& p) { return p.holder == 2; });
+  if (!port) return std::nullopt;
+  return stand_on(*port, kCombatCaution);
+}
+
+std::optional<Goal> combat_goal(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   switch (g.s.victory[1].mission_type) {
     case MISSION_CONQUER_PORTS:
-      return take_ports(g, sea, u);
+      return take_ports(g, sea, plan, id);
     case MISSION_DEFEND_PORTS:
       return hold_ports(g, sea, id);
     case MISSION_ESCORT:
       return escort(g, sea, u);
     default:
-      if (const auto e = target_enemy(g, sea, u, square_of(u), 0)) return Goal{*e};
-      return std::nullopt;
+      if (const auto e = fight(plan.target_of(g, sea, id))) return e;
+      return enemy_port(g, sea, u);
   }
 }
 
 }  // namespace
 
-int travel(SeaDistances& sea, const UnitRecord& u, Square to, Square from) {
-  if (is_aircraft(u.TIP)) return std::max(std::abs(to.column - from.column), std::abs(to.row - from.row));
-  return sea.steps(to, from);
+int way_to_goal(SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square from) {
+  return goal.onto ? way_onto(sea, u, goal.square, from) : way_to_fire(sea, u, goal.square, from);
 }
 
-int travel(SeaDistances& sea, const UnitRecord& u, Square to) { return travel(sea, u, to, square_of(u)); }
-
-bool is_combat_type(int type) { return !is_transport(type) && !(type >= 90 && type <= 99); }
-
-int threat_at(const Game& g, Square sq) {
-  int n = 0;
-  for (const std::uint16_t e : enemies(g.s)) {
-    const UnitRecord& enemy = unit(g.s, e);
-    if (!is_combat_type(enemy.TIP) || is_port_artillery(enemy.TIP)) continue;
-    const int reach = enemy.speed + 2;
-    n += euclid2(square_of(enemy), sq) <= reach * reach;
-  }
-  return n;
-}
-
-std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, std::uint16_t id) {
+std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   if (is_escorted(g.s, u)) return destination_port(g.s);
-  if (!is_combat_type(u.TIP)) {
-    if (const auto home = own_port(g, sea, u)) return Goal{*home, kTransportCaution};
-    return std::nullopt;
+  if (!is_combat_type(u.TIP) || badly_damaged(g, u)) {
+    if (const auto home = own_port(g, sea, u)) return stand_on(*home, kTransportCaution);
+    if (!is_combat_type(u.TIP)) return std::nullopt;
   }
-  if (!is_aircraft(u.TIP) && badly_damaged(g, u)) {
-    if (const auto home = own_port(g, sea, u)) return Goal{*home, kTransportCaution};
-  }
-  return combat_goal(g, sea, id);
+  auto goal = combat_goal(g, sea, plan, id);
+  if (goal && is_carrier(u.TIP)) goal->caution = kCarrierCaution;
+  return goal;
 }
 
 }  // namespace thalvane::autoplayer

@@ -1,0 +1,46 @@
+// Costs of squares in quarter steps.
+#include "opponent/autoplayer/SquareChoice.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "opponent/autoplayer/Roles.h"
+#include "opponent/autoplayer/Threat.h"
+#include "rules/Terrain.h"
+#include "world/Units.h"
+
+namespace thalvane::autoplayer {
+
+namespace {
+
+constexpr int kQuarters = 4;  // a step costs four
+
+int cost_of(const Game& g, SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square sq) {
+  const int way = way_to_goal(sea, u, goal, sq);
+  if (way >= kCutOff) return kCutOff * kQuarters;
+  const int danger = is_aircraft(u.TIP) ? 0 : danger_at(g, sq, u.TIP);
+  return kQuarters * way + goal.caution * danger;
+}
+
+// A click on a square with a seen enemy fires instead of moving.
+bool holds_seen_enemy(const GameState& s, int c, int r) {
+  const std::uint16_t v = cell(s, c, r);
+  return is_unit_id(v) && !is_players(v) && unit(s, ship_id(v)).VID == 1;
+}
+
+}  // namespace
+
+Square best_square(const Game& g, SeaDistances& sea, const UnitRecord& u, const Goal& goal) {
+  Square best{u.X, u.Y};
+  int best_cost = cost_of(g, sea, u, goal, best);
+  for (int c = u.X - u.speed; c <= u.X + u.speed; ++c) {
+    for (int r = u.Y - u.speed; r <= u.Y + u.speed; ++r) {
+      if (!on_map(g.s, c, r) || terrain_of(g.s, c, r).range_mark != 1 || holds_seen_enemy(g.s, c, r)) continue;
+      const int cost = cost_of(g, sea, u, goal, {c, r});
+      if (cost < best_cost) best = {c, r}, best_cost = cost;
+    }
+  }
+  return best;
+}
+
+}  // namespace thalvane::autoplayer
