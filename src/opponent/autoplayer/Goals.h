@@ -25,8 +25,8 @@ struct Goal {
 
 constexpr int kTransportCaution = 8;
 constexpr int kEscortedCaution = 1;
-constexpr int kCombatCaution = 1;
-constexpr int kCarrierCaution = 1;  // the enemy shoots at carriers first
+constexpr int kCombatCaution = 0;
+constexpr int kCarrierCaution = 0;  // the enemy shoots at carriers first
 
 // The goal of player unit id; none when it should stay where it is. The
 // autoplayer sees through the fog here: it steers by where the enemy truly
