@@ -37,12 +37,18 @@ bool should_repair(const Game& g, std::uint16_t id) {
   return missing >= kRepairWhenMissing || danger_at(g, {u.X, u.Y}, u.TIP) == 0;
 }
 
-int strength(const Game& g, std::uint16_t id) {
+// Which target the attacker fires at first: the mission's wanted type, then
+// one its shots left can sink (the one that fires most first, so that the
+// enemy loses the most fire), then the one nearest to sinking.
+int priority(const Game& g, std::uint16_t attacker, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   const VictoryRecord& v = g.s.victory[1];
   const bool wanted = (v.mission_type == MISSION_ELIMINATE_TYPE && u.TIP == v.goal_type) ||
-                      (v.mission_type == MISSION_SINK_TRANSPORTS && u.TIP >= 1 && u.TIP <= 9);
-  return (wanted ? 100000 : 0) + 100 * g.types.type(u.TIP).price - u.oklop;
+                      (v.mission_type == MISSION_SINK_TRANSPORTS && is_transport(u.TIP));
+  const TypeRecord& t = g.types.type(u.TIP);
+  const int base = wanted ? 1000000 : 0;
+  if (u.oklop <= unit(g.s, attacker).PALJBA) return base + 100000 + 1000 * t.shots_per_turn + t.price;
+  return base + 10000 - 100 * u.oklop + 10 * t.shots_per_turn;
 }
 
 }  // namespace
@@ -52,7 +58,9 @@ TargetChooser Autoplayer::chooser() {
     std::vector<std::uint16_t> targets(g_.s.AODSTREL.ids.begin() + 1,
                                        g_.s.AODSTREL.ids.begin() + 1 + std::min<int>(g_.s.AODSTREL.count, kTargetListSize));
     std::stable_sort(targets.begin(), targets.end(),
-                     [this](std::uint16_t a, std::uint16_t b) { return strength(g_, a) > strength(g_, b); });
+                     [this, attacker](std::uint16_t a, std::uint16_t b) {
+                       return priority(g_, attacker, a) > priority(g_, attacker, b);
+                     });
     for (const std::uint16_t id : targets) {
       if (!is_unit_id(id)) continue;
       if (fire_at_chosen_target(g_, attacker, id)) return;

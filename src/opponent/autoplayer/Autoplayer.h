@@ -2,7 +2,7 @@
 // click reaches. It marks a unit, picks a highlighted square of its range
 // toward the unit's goal and carries out the order, or stands, or repairs;
 // it places aircraft waiting in reserve on land near a friendly port; and
-// when a target must be chosen it fires at the strongest one first.
+// when a target must be chosen it fires where a shot does the most good.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,8 @@ class Autoplayer {
   bool play_one_order();
 
   // The target choice for the null view: the mission's wanted type first,
-  // then the dearest type, then the one with the least armour left.
+  // then a target the attacker's shots left can sink, then the one with the
+  // least armour left.
   TargetChooser chooser();
 
  private:
