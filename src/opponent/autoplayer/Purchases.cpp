@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "opponent/autoplayer/Airfields.h"
 #include "opponent/autoplayer/Reach.h"
 #include "opponent/autoplayer/Roles.h"
 #include "production/UnitCreation.h"
@@ -79,15 +80,21 @@ std::optional<Need> need_of_enemy(const Game& g, const UnitRecord& e) {
   return SURFACE;
 }
 
+// The armour and shots per need; carriers must also match the strongest
+// airfield they will have to strike.
 struct Balance {
   std::array<int, kNeeds> enemy_armour{}, own_shots{};
+  int strongest_airfield = 0;
 };
 
 void count_enemy(const Game& g, Balance& b) {
   for (int n = 1; n <= g.s.Br_PC_BROD && n <= kMaxSlots; ++n) {
     const UnitRecord& u = unit(g.s, COMPUTER_BASE + n);
     if (!u.exists || u.X == 0) continue;
-    if (const auto need = need_of_enemy(g, u)) b.enemy_armour[*need] += u.oklop;
+    const auto need = need_of_enemy(g, u);
+    if (!need) continue;
+    b.enemy_armour[*need] += u.oklop;
+    if (*need == AIR_MOBILE) b.strongest_airfield = std::max(b.strongest_airfield, airfield_shots(g, square_of(u)));
   }
 }
 
@@ -109,7 +116,8 @@ void count_own(const Game& g, Balance& b) {
 int wanted_shots(const Balance& b, Need need) {
   const int armour = b.enemy_armour[need];
   if (armour == 0) return 0;
-  return std::max(kFewestShots[need], (armour + kArmourPerShot[need] - 1) / kArmourPerShot[need]);
+  const int fewest = need == AIR_MOBILE ? std::max(kFewestShots[need], b.strongest_airfield) : kFewestShots[need];
+  return std::max(fewest, (armour + kArmourPerShot[need] - 1) / kArmourPerShot[need]);
 }
 
 // The needs short of shots, the shortest first.
