@@ -6,6 +6,7 @@
 
 #include "opponent/autoplayer/Reach.h"
 #include "opponent/autoplayer/Roles.h"
+#include "production/UnitCreation.h"
 #include "world/Units.h"
 
 namespace thalvane::autoplayer {
@@ -17,6 +18,7 @@ constexpr int kPortGuardRadius = 12;    // and ports to hold this far
 constexpr int kNearbyEnemy = 5;         // in port attacks, fight what is this near
 constexpr int kDefenceRadius = 4;       // a port's defenders stand this near it
 constexpr int kFullPortSteps = 20;      // steps a port whose defence is matched costs more
+constexpr int kLeavePortReach = 2;      // an idle ship leaves a port for sea this near
 
 int euclid2(Square a, Square b) {
   const int dx = a.column - b.column, dy = a.row - b.row;
@@ -193,6 +195,28 @@ std::optional<Goal> enemy_port(const Game& g, SeaDistances& sea, const UnitRecor
   return stand_on(*port, kCombatCaution);
 }
 
+bool is_port_square(const GameState& s, Square sq) {
+  for (int p = 1; p <= s.port_count && p <= kMaxPorts; ++p) {
+    if (s.ports[p].column == sq.column && s.ports[p].row == sq.row) return true;
+  }
+  return false;
+}
+
+// A unit with nothing to do does not sit on a port, where a damaged ship
+// may want to repair: it moves to the nearest free sea beside it.
+std::optional<Goal> off_the_port(const GameState& s, const UnitRecord& u) {
+  if (is_aircraft(u.TIP) || !is_port_square(s, square_of(u))) return std::nullopt;
+  for (int r = 1; r <= kLeavePortReach; ++r) {
+    for (int dx = -r; dx <= r; ++dx) {
+      for (int dy = -r; dy <= r; ++dy) {
+        const Square sq{u.X + dx, u.Y + dy};
+        if (is_free_sea(s, sq.column, sq.row) && !is_port_square(s, sq)) return stand_on(sq, kCombatCaution);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Goal> combat_goal(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   switch (g.s.victory[1].mission_type) {
@@ -217,12 +241,16 @@ int way_to_goal(SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square
 std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   if (is_escorted(g.s, u)) return destination_port(g.s);
-  if (!is_combat_type(u.TIP) || badly_damaged(g, u)) {
+  if (!is_combat_type(u.TIP)) {
+    if (const auto home = own_port(g, sea, u)) return Goal{*home, false, kTransportCaution};
+    return std::nullopt;
+  }
+  if (badly_damaged(g, u)) {
     if (const auto home = own_port(g, sea, u)) return stand_on(*home, kTransportCaution);
-    if (!is_combat_type(u.TIP)) return std::nullopt;
   }
   auto goal = combat_goal(g, sea, plan, id);
-  if (goal && is_carrier(u.TIP)) goal->caution = kCarrierCaution;
+  if (!goal) return off_the_port(g.s, u);
+  if (is_carrier(u.TIP)) goal->caution = kCarrierCaution;
   return goal;
 }
 
