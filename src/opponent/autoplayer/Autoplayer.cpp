@@ -22,6 +22,7 @@ namespace thalvane::autoplayer {
 namespace {
 
 constexpr int kRepairWhenMissing = 2;
+constexpr int kGiveWayAfter = 2;  // turns a unit stands blocked before it gives way
 
 bool ready(const UnitRecord& u) { return u.exists && !u.acted; }
 
@@ -89,11 +90,25 @@ std::uint16_t Autoplayer::unit_to_command() {
   return marked;
 }
 
+// Where the unit moves: toward its goal, unless it has stood for turns with
+// the goal still ahead, when it gives way.
+Square Autoplayer::destination(std::uint16_t id) {
+  const UnitRecord& u = unit(g_.s, id);
+  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, plan_, id);
+  if (!goal) return {u.X, u.Y};
+  const Square to = best_square(g_, sea_, u, *goal);
+  int& held = held_turns_[id - PLAYER_BASE];
+  const bool blocked = to == Square{u.X, u.Y} && way_to_goal(sea_, u, *goal, to) > 0;
+  held = blocked ? held + 1 : 0;
+  if (held <= kGiveWayAfter) return to;
+  held = 0;
+  return farthest_square(g_, u);
+}
+
 void Autoplayer::order(std::uint16_t id) {
   UnitRecord& u = unit(g_.s, id);
   if (should_repair(g_, id)) return repair(g_);
-  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, plan_, id);
-  const Square to = goal ? best_square(g_, sea_, u, *goal) : Square{u.X, u.Y};
+  const Square to = destination(id);
   if (to == Square{u.X, u.Y}) return stand(g_);
   u.X2 = static_cast<std::uint8_t>(to.column);
   u.Y2 = static_cast<std::uint8_t>(to.row);

@@ -5,6 +5,7 @@
 // when a target must be chosen it fires where a shot does the most good.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "opponent/autoplayer/SeaDistances.h"
@@ -31,11 +32,13 @@ class Autoplayer {
  private:
   std::uint16_t unit_to_command();
   void order(std::uint16_t id);
+  Square destination(std::uint16_t id);
 
   Game& g_;
   SeaDistances sea_;
   TargetPlan plan_;
   int deployed_turn_ = -1;
+  std::array<int, kMaxSlots + 1> held_turns_{};  // by player slot: turns stood blocked
 };
 
 }  // namespace thalvane::autoplayer

@@ -2,6 +2,7 @@
 #include "opponent/autoplayer/Goals.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "opponent/autoplayer/Reach.h"
@@ -18,7 +19,8 @@ constexpr int kPortGuardRadius = 12;    // and ports to hold this far
 constexpr int kNearbyEnemy = 5;         // in port attacks, fight what is this near
 constexpr int kDefenceRadius = 4;       // a port's defenders stand this near it
 constexpr int kFullPortSteps = 20;      // steps a port whose defence is matched costs more
-constexpr int kLeavePortReach = 2;      // an idle ship leaves a port for sea this near
+constexpr int kMakeWayReach = 8;        // an idle ship looks this far for sea out of the way
+constexpr int kClearRadius = 4;         // and keeps this far from enemy aircraft
 
 int euclid2(Square a, Square b) {
   const int dx = a.column - b.column, dy = a.row - b.row;
@@ -202,15 +204,28 @@ bool is_port_square(const GameState& s, Square sq) {
   return false;
 }
 
-// A unit with nothing to do does not sit on a port, where a damaged ship
-// may want to repair: it moves to the nearest free sea beside it.
-std::optional<Goal> off_the_port(const GameState& s, const UnitRecord& u) {
-  if (is_aircraft(u.TIP) || !is_port_square(s, square_of(u))) return std::nullopt;
-  for (int r = 1; r <= kLeavePortReach; ++r) {
+bool near_enemy_aircraft(const GameState& s, Square sq) {
+  for (const std::uint16_t e : enemies(s)) {
+    const UnitRecord& enemy = unit(s, e);
+    if (is_aircraft(enemy.TIP) && std::max(std::abs(enemy.X - sq.column), std::abs(enemy.Y - sq.row)) <= kClearRadius)
+      return true;
+  }
+  return false;
+}
+
+bool in_the_way(const GameState& s, Square sq) { return is_port_square(s, sq) || near_enemy_aircraft(s, sq); }
+
+// A unit with nothing to do keeps out of the way: off the ports, where
+// damaged ships repair, and away from the enemy's airfields, where the
+// carriers need the sea to fire from. It goes to the nearest free sea that
+// is neither.
+std::optional<Goal> out_of_the_way(const GameState& s, const UnitRecord& u) {
+  if (is_aircraft(u.TIP) || !in_the_way(s, square_of(u))) return std::nullopt;
+  for (int r = 1; r <= kMakeWayReach; ++r) {
     for (int dx = -r; dx <= r; ++dx) {
       for (int dy = -r; dy <= r; ++dy) {
         const Square sq{u.X + dx, u.Y + dy};
-        if (is_free_sea(s, sq.column, sq.row) && !is_port_square(s, sq)) return stand_on(sq, kCombatCaution);
+        if (is_free_sea(s, sq.column, sq.row) && !in_the_way(s, sq)) return stand_on(sq, kCombatCaution);
       }
     }
   }
@@ -249,7 +264,7 @@ std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, TargetPlan& plan,
     if (const auto home = own_port(g, sea, u)) return stand_on(*home, kTransportCaution);
   }
   auto goal = combat_goal(g, sea, plan, id);
-  if (!goal) return off_the_port(g.s, u);
+  if (!goal) return out_of_the_way(g.s, u);
   if (is_carrier(u.TIP)) goal->caution = kCarrierCaution;
   return goal;
 }
