@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "opponent/autoplayer/Reach.h"
+#include "opponent/autoplayer/RepairTrips.h"
 #include "opponent/autoplayer/Roles.h"
 #include "production/UnitCreation.h"
 #include "world/Units.h"
@@ -260,9 +261,7 @@ std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, TargetPlan& plan,
     if (const auto home = own_port(g, sea, u)) return Goal{*home, false, kTransportCaution};
     return std::nullopt;
   }
-  if (badly_damaged(g, u)) {
-    if (const auto home = own_port(g, sea, u)) return stand_on(*home, kTransportCaution);
-  }
+  if (const auto port = repair_port(g, sea, u)) return stand_on(*port, kTransportCaution);
   auto goal = combat_goal(g, sea, plan, id);
   if (!goal) return out_of_the_way(g.s, u);
   if (is_carrier(u.TIP)) goal->caution = kCarrierCaution;

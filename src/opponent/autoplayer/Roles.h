@@ -16,7 +16,7 @@ bool is_carrier(int type);
 // True for a ship of the type the mission has the player escort.
 bool is_escorted(const GameState& s, const UnitRecord& u);
 
-// True for a ship down to a third of its armour or less, which goes home.
+// True for a ship down to a third of its armour or less, which wants repair.
 bool badly_damaged(const Game& g, const UnitRecord& u);
 
 // True for the surface warships: the units that take and hold ports.

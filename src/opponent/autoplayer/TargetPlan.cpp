@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "opponent/autoplayer/Reach.h"
+#include "opponent/autoplayer/RepairTrips.h"
 #include "opponent/autoplayer/Roles.h"
 #include "rules/Detection.h"
 #include "world/Units.h"
@@ -55,7 +56,7 @@ void for_each_unit(const GameState& s, int base, int slots, Visit visit) {
 std::vector<Pairing> pairings(const Game& g, SeaDistances& sea) {
   std::vector<Pairing> out;
   for_each_unit(g.s, PLAYER_BASE, g.s.BrBROD, [&](std::uint16_t id, const UnitRecord& u) {
-    if (!takes_part_in_plan(g, u)) return;
+    if (!takes_part_in_plan(g, sea, u)) return;
     for_each_unit(g.s, COMPUTER_BASE, g.s.Br_PC_BROD, [&](std::uint16_t e, const UnitRecord& enemy) {
       const int score = target_score(g, sea, u, enemy);
       if (score < kCutOff) out.push_back({score, id, e});
@@ -86,8 +87,8 @@ int target_score(const Game& g, SeaDistances& sea, const UnitRecord& u, const Un
   return score;
 }
 
-bool takes_part_in_plan(const Game& g, const UnitRecord& u) {
-  return is_combat_type(u.TIP) && !is_escorted(g.s, u) && !badly_damaged(g, u);
+bool takes_part_in_plan(const Game& g, SeaDistances& sea, const UnitRecord& u) {
+  return is_combat_type(u.TIP) && !is_escorted(g.s, u) && !repair_port(g, sea, u);
 }
 
 bool TargetPlan::stale(const Game& g) const {

@@ -25,7 +25,7 @@ int target_score(const Game& g, SeaDistances& sea, const UnitRecord& u, const Un
 
 // True for the units the plan shares out: fighting units that are not
 // escorted and not going home to be repaired.
-bool takes_part_in_plan(const Game& g, const UnitRecord& u);
+bool takes_part_in_plan(const Game& g, SeaDistances& sea, const UnitRecord& u);
 
 class TargetPlan {
  public:
