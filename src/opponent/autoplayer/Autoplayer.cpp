@@ -94,7 +94,7 @@ std::uint16_t Autoplayer::unit_to_command() {
 // the goal still ahead, when it gives way.
 Square Autoplayer::destination(std::uint16_t id) {
   const UnitRecord& u = unit(g_.s, id);
-  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, plan_, id);
+  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, plans_, id);
   if (!goal) return {u.X, u.Y};
   const Square to = best_square(g_, sea_, u, *goal);
   int& held = held_turns_[id - PLAYER_BASE];

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "opponent/autoplayer/SeaDistances.h"
-#include "opponent/autoplayer/TargetPlan.h"
+#include "opponent/autoplayer/Plans.h"
 #include "rules/BattleView.h"
 #include "world/Game.h"
 
@@ -36,7 +36,7 @@ class Autoplayer {
 
   Game& g_;
   SeaDistances sea_;
-  TargetPlan plan_;
+  Plans plans_;
   int deployed_turn_ = -1;
   std::array<int, kMaxSlots + 1> held_turns_{};  // by player slot: turns stood blocked
 };

@@ -18,8 +18,6 @@ namespace {
 constexpr int kEscortRadius = 10;       // warships guard escorted ships this far
 constexpr int kPortGuardRadius = 12;    // and ports to hold this far
 constexpr int kNearbyEnemy = 5;         // in port attacks, fight what is this near
-constexpr int kDefenceRadius = 4;       // a port's defenders stand this near it
-constexpr int kFullPortSteps = 20;      // steps a port whose defence is matched costs more
 constexpr int kMakeWayReach = 8;        // an idle ship looks this far for sea out of the way
 constexpr int kClearRadius = 4;         // and keeps this far from enemy aircraft
 
@@ -116,59 +114,13 @@ std::optional<Goal> hold_ports(const Game& g, SeaDistances& sea, std::uint16_t i
   return stand_on(*home, kCombatCaution);
 }
 
-int strength(const UnitRecord& u, const TypeCatalogue& types) {
-  return u.oklop * types.type(u.TIP).shots_per_turn;
-}
-
-// What stands by a port to be beaten before it falls: its guns, its
-// garrison, the ships about it.
-int defence_of(const Game& g, const Port& port) {
-  int total = 1;
-  for (const std::uint16_t e : enemies(g.s)) {
-    const UnitRecord& enemy = unit(g.s, e);
-    if (!is_aircraft(enemy.TIP) && euclid2(square_of(enemy), {port.column, port.row}) <= kDefenceRadius * kDefenceRadius)
-      total += strength(enemy, g.types);
-  }
-  return total;
-}
-
-// The enemy major ports shared out among the surface warships, strongest
-// ship first: each takes the port that is near and not yet matched by the
-// strength sent there, so that a fleet facing several ports splits.
-std::optional<Square> assigned_port(const Game& g, SeaDistances& sea, std::uint16_t id) {
-  std::vector<int> ports, sent, need;
-  for (int p = 1; p <= g.s.port_count && p <= kMaxPorts; ++p) {
-    if (g.s.ports[p].holder != 2 || g.s.ports[p].port_class != 1) continue;
-    ports.push_back(p), sent.push_back(0), need.push_back(defence_of(g, g.s.ports[p]));
-  }
-  auto ships = units_of(g.s, PLAYER_BASE, g.s.BrBROD, takes_ports);
-  std::stable_sort(ships.begin(), ships.end(), [&](std::uint16_t a, std::uint16_t b) {
-    return strength(unit(g.s, a), g.types) > strength(unit(g.s, b), g.types);
-  });
-  for (const std::uint16_t ship : ships) {
-    const UnitRecord& u = unit(g.s, ship);
-    int best = -1, best_cost = kCutOff;
-    for (std::size_t k = 0; k < ports.size(); ++k) {
-      const Port& port = g.s.ports[ports[k]];
-      const int way = way_onto(sea, u, {port.column, port.row}, square_of(u));
-      if (way >= kCutOff) continue;
-      const int cost = way + kFullPortSteps * sent[k] / need[k];
-      if (cost < best_cost) best = static_cast<int>(k), best_cost = cost;
-    }
-    if (best < 0) continue;
-    if (ship == id) return Square{g.s.ports[ports[best]].column, g.s.ports[ports[best]].row};
-    sent[best] += strength(u, g.types);
-  }
-  return std::nullopt;
-}
-
-std::optional<Goal> take_ports(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
+std::optional<Goal> take_ports(const Game& g, SeaDistances& sea, Plans& plans, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   if (const auto e = fight(target_enemy(g, sea, u, square_of(u), kNearbyEnemy))) return e;
   if (takes_ports(u)) {
-    if (const auto port = assigned_port(g, sea, id)) return stand_on(*port, kCombatCaution);
+    if (const auto port = plans.ports.port_of(g, sea, id)) return stand_on(*port, kCombatCaution);
   }
-  return fight(plan.target_of(g, sea, id));
+  return fight(plans.targets.target_of(g, sea, id));
 }
 
 // Warships stay by the escorted ship nearest to its destination and fight
@@ -233,17 +185,17 @@ std::optional<Goal> out_of_the_way(const GameState& s, const UnitRecord& u) {
   return std::nullopt;
 }
 
-std::optional<Goal> combat_goal(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
+std::optional<Goal> combat_goal(const Game& g, SeaDistances& sea, Plans& plans, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   switch (g.s.victory[1].mission_type) {
     case MISSION_CONQUER_PORTS:
-      return take_ports(g, sea, plan, id);
+      return take_ports(g, sea, plans, id);
     case MISSION_DEFEND_PORTS:
       return hold_ports(g, sea, id);
     case MISSION_ESCORT:
       return escort(g, sea, u);
     default:
-      if (const auto e = fight(plan.target_of(g, sea, id))) return e;
+      if (const auto e = fight(plans.targets.target_of(g, sea, id))) return e;
       return enemy_port(g, sea, u);
   }
 }
@@ -254,7 +206,7 @@ int way_to_goal(SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square
   return goal.onto ? way_onto(sea, u, goal.square, from) : way_to_fire(sea, u, goal.square, from);
 }
 
-std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id) {
+std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, Plans& plans, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   if (is_escorted(g.s, u)) return destination_port(g.s);
   if (!is_combat_type(u.TIP)) {
@@ -262,7 +214,7 @@ std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, TargetPlan& plan,
     return std::nullopt;
   }
   if (const auto port = repair_port(g, sea, u)) return stand_on(*port, kTransportCaution);
-  auto goal = combat_goal(g, sea, plan, id);
+  auto goal = combat_goal(g, sea, plans, id);
   if (!goal) return out_of_the_way(g.s, u);
   if (is_carrier(u.TIP)) goal->caution = kCarrierCaution;
   return goal;

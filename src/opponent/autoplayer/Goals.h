@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "opponent/autoplayer/SeaDistances.h"
-#include "opponent/autoplayer/TargetPlan.h"
+#include "opponent/autoplayer/Plans.h"
 #include "world/Game.h"
 #include "world/Grid.h"
 
@@ -31,7 +31,7 @@ constexpr int kCarrierCaution = 0;  // the enemy shoots at carriers first
 // The goal of player unit id; none when it should stay where it is. The
 // autoplayer sees through the fog here: it steers by where the enemy truly
 // is, while its units still fire only at what the rules let them find.
-std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, TargetPlan& plan, std::uint16_t id);
+std::optional<Goal> goal_for(const Game& g, SeaDistances& sea, Plans& plans, std::uint16_t id);
 
 // How far unit u must go from `from` to reach its goal.
 int way_to_goal(SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square from);

@@ -120,8 +120,11 @@ int wanted_shots(const Balance& b, Need need) {
   return std::max(fewest, (armour + kArmourPerShot[need] - 1) / kArmourPerShot[need]);
 }
 
-// The needs short of shots, the shortest first.
-std::vector<Need> needs_in_order(const Balance& b) {
+// The needs short of shots, the shortest first. With every need met, points
+// left over still buy surface ships, since points kept win nothing; but not
+// where the whole enemy fleet must be destroyed, for there the points are
+// kept for the air units that will be lost against his airfields.
+std::vector<Need> needs_in_order(const Balance& b, bool keep_points) {
   std::vector<std::pair<double, Need>> short_of;
   for (const Need need : {AIR_BASED, AIR_MOBILE, SONAR, SURFACE}) {
     const int want = wanted_shots(b, need);
@@ -130,6 +133,7 @@ std::vector<Need> needs_in_order(const Balance& b) {
   std::stable_sort(short_of.begin(), short_of.end(), [](const auto& a, const auto& c) { return a.first < c.first; });
   std::vector<Need> out;
   for (const auto& entry : short_of) out.push_back(entry.second);
+  if (out.empty() && !keep_points) out.push_back(SURFACE);
   return out;
 }
 
@@ -213,7 +217,7 @@ int buy_units(Game& g) {
     count_enemy(g, b);
     count_own(g, b);
     bool any = false;
-    for (const Need need : needs_in_order(b)) {
+    for (const Need need : needs_in_order(b, g.s.victory[1].mission_type == MISSION_DESTROY_ALL)) {
       if ((any = buy_first(g, shopping_list(need)))) break;
     }
     if (!any) return bought;
