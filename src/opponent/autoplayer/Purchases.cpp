@@ -68,10 +68,11 @@ bool near_a_bomber_base(const Game& g, const UnitRecord& e) {
 }
 
 // Every enemy unit counts for the surface fleet unless it can only be hit by
-// air or sonar units, and then only when the mission asks for it.
+// air units (an aircraft, a gun far inland) or sonar units (a submarine), and
+// then only when the mission asks for it.
 std::optional<Need> need_of_enemy(const Game& g, const UnitRecord& e) {
   const VictoryRecord& v = g.s.victory[1];
-  if (is_aircraft(e.TIP)) {
+  if (is_aircraft(e.TIP) || (is_port_artillery(e.TIP) && !ships_can_reach(g.s, square_of(e)))) {
     if (!must_destroy(v, e.TIP)) return std::nullopt;
     return near_a_bomber_base(g, e) ? AIR_BASED : AIR_MOBILE;
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "rules/RangePatterns.h"
+#include "rules/Terrain.h"
 #include "world/Units.h"
 
 namespace thalvane::autoplayer {
@@ -15,7 +16,19 @@ int king_steps(Square a, Square b) { return std::max(std::abs(a.column - b.colum
 
 Square square_of(const UnitRecord& u) { return {u.X, u.Y}; }
 
+constexpr int kWidestGunPattern = 3;
+
 }  // namespace
+
+bool ships_can_reach(const GameState& s, Square target) {
+  for (int dx = -kRangeReach; dx <= kRangeReach; ++dx) {
+    for (int dy = -kRangeReach; dy <= kRangeReach; ++dy) {
+      const int c = target.column + dx, r = target.row + dy;
+      if (pattern_covers(kWidestGunPattern, dx, dy) && on_map(s, c, r) && !terrain_of(s, c, r).land) return true;
+    }
+  }
+  return false;
+}
 
 int flight_to_fire(int pattern, Square from, Square target) {
   int best = king_steps(from, target);

@@ -20,6 +20,11 @@ int way_to_fire(SeaDistances& sea, const UnitRecord& u, Square target, Square fr
 // How far unit u must go from `from` to stand on `to`.
 int way_onto(SeaDistances& sea, const UnitRecord& u, Square to, Square from);
 
+// True when some sea square lies within the widest range pattern a gun ship
+// has (the battleships') of `target`: false for a target so far inland that
+// only air units can hit it, such as a port gun or an aircraft on its base.
+bool ships_can_reach(const GameState& s, Square target);
+
 // True when aircraft u could fire this turn, from where it stands, at an
 // enemy aircraft.
 bool enemy_aircraft_in_reach(const Game& g, const UnitRecord& u);

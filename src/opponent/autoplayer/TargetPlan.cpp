@@ -31,11 +31,12 @@ bool wanted_type(const VictoryRecord& v, int type) {
   return false;
 }
 
-// A target that only air units (aircraft) or sonar units (submarines) can
-// hit is theirs first: the rest of the fleet can do nothing about it.
-int specialist_bonus(const Game& g, const UnitRecord& u, int target_type) {
-  if (is_aircraft(target_type)) return kAircraftBonus;
-  return is_submarine(target_type) && g.types.in_anti_submarine_set(u.TIP) ? kSpecialistBonus : 0;
+// A target that only air units (aircraft, and guns beyond the reach of gun
+// ships) or sonar units (submarines) can hit is theirs first: the rest of the
+// fleet can do nothing about it.
+int specialist_bonus(const Game& g, const UnitRecord& u, const UnitRecord& target) {
+  if (is_aircraft(target.TIP) || !ships_can_reach(g.s, square_of(target))) return kAircraftBonus;
+  return is_submarine(target.TIP) && g.types.in_anti_submarine_set(u.TIP) ? kSpecialistBonus : 0;
 }
 
 int slot_of(std::uint16_t id) { return id - PLAYER_BASE; }
@@ -80,7 +81,7 @@ int target_score(const Game& g, SeaDistances& sea, const UnitRecord& u, const Un
   if (way >= kCutOff) return kCutOff;
   int score = way;
   if (wanted_type(g.s.victory[1], enemy.TIP)) score -= kGoalTypeBonus;
-  score -= specialist_bonus(g, u, enemy.TIP);
+  score -= specialist_bonus(g, u, enemy);
   if (is_aircraft(u.TIP) && way > u.speed) score += kOutOfFlight;
   if (way <= u.speed) score -= kInReachBonus;
   if (enemy.oklop <= u.PALJBA) score -= kKillBonus;
