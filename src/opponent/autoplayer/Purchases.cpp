@@ -34,11 +34,12 @@ enum Need { AIR_BASED, AIR_MOBILE, SONAR, SURFACE, kNeeds };
 constexpr std::array<int, kNeeds> kArmourPerShot = {5, 4, 6, 5};
 constexpr std::array<int, kNeeds> kFewestShots = {4, 6, 4, 0};
 
-// What each need buys, best first.
+// What each need buys, best first. Carriers must sail to the airfields, so
+// the slow escort carrier is never bought.
 const std::vector<int>& shopping_list(Need need) {
   static const std::vector<std::vector<int>> lists = {
       {88, 86, 87, 80},
-      {78, 73, 76, 74, 70, 71},
+      {78, 74, 73, 76, 70},
       {48, 46, 54, 43, 52, 40, 30},
       {68, 66, 63, 60, 58, 56, 53, 50, 48},
   };
