@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "app/SetupCommand.h"
 #include "app/ToolkitDemo.h"
+#include "app/ValidateData.h"
 
 namespace thalvane::app {
 
@@ -48,6 +49,9 @@ const std::vector<Command>& commands() {
        {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
        "prepare scenario N headlessly and save it at turn 0",
        run_setup_command},
+      {"validate-data", {"thalvane validate-data [--base DIR]"},
+       "check the data tree as the game reads it; one line per problem, exit status 1 when there is one",
+       run_validate_data},
   };
   return table;
 }
