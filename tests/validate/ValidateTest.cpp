@@ -1,6 +1,6 @@
-// The checks of the data tree: the build's tree passes them all, and each
-// kind of check catches a small breakage made in a copy of the tree, naming
-// the file that holds it.
+// The checks of the data tree: each kind of check catches a small breakage
+// made in a copy of the build's tree, naming the file that holds it. (That
+// the build's tree itself passes is the CTest test validate_data_tree.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,14 +26,7 @@ std::string all_lines(const Findings& findings) {
   return text;
 }
 
-TEST(GeneratedTree, PassesEveryCheck) {
-  const Findings findings = validate_data_tree(THALVANE_DATA_DIR);
-  EXPECT_TRUE(findings.clean()) << all_lines(findings) << findings.summary();
-  EXPECT_EQ(findings.summary().rfind("validate-data: no problems; checked 76 scenario records", 0), 0u)
-      << findings.summary();
-}
-
-// ---- ways to break a copy of the tree ----
+// Ways to break a copy of the tree.
 
 using Words = std::vector<std::string>;
 

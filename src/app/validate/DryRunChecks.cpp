@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/validate/Checks_local.h"
+#include "app/validate/RecordMap.h"
 #include "platform/core/Clock.h"
 #include "setup/DeploymentFile.h"
 #include "setup/NewGame.h"
@@ -44,7 +45,7 @@ void dry_run(const Tree& tree, int position, const ScenarioRecord& r, Findings& 
     const SetupResult result = set_up(tree, position, d);
     findings.checked("dry runs");
     if (!result.ok) {
-      std::string message = result.message;
+      std::string message = tree.without_root(result.message);
       for (char& c : message) c = c == '\n' ? ' ' : c;
       findings.problem(tree.name_of(map_file_name(r.map_number)), record_label(r) + " cannot be set up: " + message,
                        "repair the file the message names");
@@ -59,15 +60,24 @@ void dry_run(const Tree& tree, int position, const ScenarioRecord& r, Findings& 
   report(tree, r, issues, findings);
 }
 
+// A record whose map or fleets cannot be read is named by the map and fleet
+// checks; setting it up would only say so again.
+bool readable(const Tree& tree, const std::string& fleets, const ScenarioRecord& r) {
+  const auto map = read_map(tree, r.map_number);
+  if (!map || !map->error.empty()) return false;
+  return find_deployment_record(fleets, r.key, "").error.empty() &&
+         find_deployment_record(fleets, r.key + 1, "").error.empty();
+}
+
 }  // namespace
 
-// Records whose map or fleets are missing are named by their own checks.
 void check_dry_runs(const Tree& tree, Findings& findings) {
-  if (!tree.exists(kDeploymentFileName)) return;
+  const auto fleets = tree.read_text(kDeploymentFileName);
+  if (!fleets) return;
   const auto& records = tree.records();
   for (std::size_t k = 0; k < records.size(); ++k) {
     const ScenarioRecord& r = records[k];
-    if (is_played(r) && tree.exists(map_file_name(r.map_number))) dry_run(tree, static_cast<int>(k) + 1, r, findings);
+    if (is_played(r) && readable(tree, *fleets, r)) dry_run(tree, static_cast<int>(k) + 1, r, findings);
   }
 }
 

@@ -31,7 +31,10 @@ std::string Findings::summary() const {
                                        : "validate-data: " + plural(problems_.size(), "problem") + " in " +
                                              plural(files.size(), "file");
   std::string what;
-  for (const auto& [kind, count] : checked_) what += (what.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+  for (const auto& [kind, count] : checked_) {
+    const bool one = count == 1 && !kind.empty() && kind.back() == 's';
+    what += (what.empty() ? "" : ", ") + std::to_string(count) + " " + (one ? kind.substr(0, kind.size() - 1) : kind);
+  }
   return what.empty() ? line : line + "; checked " + what;
 }
 

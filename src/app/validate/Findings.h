@@ -21,7 +21,7 @@ std::string problem_line(const Problem& p);
 class Findings {
  public:
   void problem(std::string file, std::string what, std::string fix);
-  // Counts count things of a kind ("maps", "dry runs") as checked.
+  // Counts count things of a kind, named in the plural ("maps", "dry runs"), as checked.
   void checked(std::string_view kind, int count = 1);
 
   const std::vector<Problem>& problems() const { return problems_; }

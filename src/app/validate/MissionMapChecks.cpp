@@ -74,7 +74,9 @@ void RecordOnMap::check_mission_ports() {
   }
 }
 
+// A nation outside 1..4 is the catalogue check's to name.
 void RecordOnMap::check_home_zone(int nation, const std::string& whose) {
+  if (nation < NATION_USA || nation > NATION_JAPAN) return;
   const int z = home_zone_of(s_, nation);
   const std::string nation_text = "nation " + std::to_string(nation);
   if (z == 0) {

@@ -29,6 +29,13 @@ std::string Tree::name_of(std::string_view game_path) const {
   return name;
 }
 
+std::string Tree::without_root(std::string message) const {
+  const std::string prefix = root_.string() + "/";
+  for (auto at = message.find(prefix); at != std::string::npos; at = message.find(prefix, at))
+    message.erase(at, prefix.size());
+  return message;
+}
+
 bool Tree::exists(std::string_view game_path) const {
   std::error_code ec;
   return fs::is_regular_file(base_.find(game_path), ec);

@@ -27,6 +27,8 @@ class Tree {
   // game writes it, without the leading separator.
   std::string name_of(std::string_view game_path) const;
   bool exists(std::string_view game_path) const;
+  // A reader's message with the tree's own folder taken out of the paths it names.
+  std::string without_root(std::string message) const;
   // The bytes of a file; none when it is missing or cannot be read.
   std::optional<std::vector<std::uint8_t>> read(std::string_view game_path) const;
   std::optional<std::string> read_text(std::string_view game_path) const;
