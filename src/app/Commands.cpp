@@ -7,6 +7,7 @@
 #include "app/BuildInfo.h"
 #include "app/Session.h"
 #include "app/SetupCommand.h"
+#include "app/SimulateCommand.h"
 #include "app/ToolkitDemo.h"
 #include "app/ValidateData.h"
 
@@ -49,6 +50,11 @@ const std::vector<Command>& commands() {
        {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
        "prepare scenario N headlessly and save it at turn 0",
        run_setup_command},
+      {"simulate",
+       {"thalvane simulate --scenario N|all [--difficulty D] [--seed S] [--games G] [--max-turns T] [--threads J] "
+        "[--save-at TURN FILE] [--check] [--base DIR]"},
+       "play missions headless, the autoplayer against the computer; one line per game and a summary",
+       run_simulate_command},
       {"validate-data", {"thalvane validate-data [--base DIR]"},
        "check the data tree as the game reads it; one line per problem, exit status 1 when there is one",
        run_validate_data},

@@ -9,4 +9,9 @@ namespace thalvane {
 // Plays the computer's side for one turn.
 void RunOpponentPhase(Game& g);
 
+// Readies the opponent when the battle window opens a mission, new or
+// loaded: the sectors of every sea zone, and after a load the groups back
+// in the zones their ships were sent to.
+void InitialiseOpponent(Game& g);
+
 }  // namespace thalvane

@@ -95,6 +95,7 @@ void run_port_hooks(Game& g, std::uint16_t id) {
 }
 
 void hand_back(Game& g, std::uint16_t id) {
+  if (g.order_done) g.order_done(id);
   if (is_players(id)) CheckVictoryNow(g);
   if (g.s.mission_over) return EndMission(g);
   if (g.s.G_MOD_GRUPNI == 0 && id < PLAYER_BASE + 90) select_next_unit(g);
@@ -113,7 +114,11 @@ void carry_out_order(Game& g, std::uint16_t id) {
     u.X3 = u.X;
     u.Y3 = u.Y;
   }
-  if (id > COMPUTER_BASE && is_aircraft(u.TIP)) return computer_aircraft_strikes(g, id);
+  if (id > COMPUTER_BASE && is_aircraft(u.TIP)) {
+    computer_aircraft_strikes(g, id);
+    if (g.order_done) g.order_done(id);
+    return;
+  }
   move(g, id);
   const bool circle_shown = fire_step(g, id);
   if (players) {

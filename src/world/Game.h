@@ -4,6 +4,8 @@
 // never share anything, so tests and soak runs may hold many at once.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/core/Clock.h"
@@ -27,6 +29,9 @@ struct Game {
   platform::BaseDirectory base;
   std::unique_ptr<platform::Clock> clock;
   BattleView* view = nullptr;  // never null while rules run; a null view serves simulations
+  // When set, called at the end of every order of either side, before the
+  // turn moves on; simulations check the invariants there.
+  std::function<void(std::uint16_t id)> order_done;
 
   // Re-seeds the generator from the clock's time of day.
   void reseed() { rng.reseed(clock->time_of_day_ms()); }

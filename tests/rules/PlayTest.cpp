@@ -60,6 +60,9 @@ TEST_F(Play, RandomTurnsKeepEveryInvariant) {
     int orders = 0, turn = 0;
     while (!g.s.mission_over && g.s.GVREME <= 25 && orders < 2000) {
       if (g.s.GVREME != turn) move_computer_units(), turn = g.s.GVREME;
+      // The test's own orders of the computer's units may sink the marked
+      // unit in the player phase; the turn goes on with the next one.
+      if (is_unit_id(g.s.GMARKobj) && !u(g.s.GMARKobj).exists) select_next_unit(g);
       const std::uint16_t id = g.s.GMARKobj;
       if (g.s.mission_over || !is_unit_id(id) || !u(id).exists || u(id).acted) break;
       const Square target = random_target(u(id));

@@ -167,6 +167,7 @@ TEST_F(TurnSequence, ActedUnitsBarCountsExistingUnits) {
 TEST_F(TurnSequence, LastOrderOfThePhaseRunsTheEnemyPhaseAtOnce) {
   const auto id = add_player(1, DE, 5, 5);
   add_computer(1, DE, 18, 18);
+  u(60201).STANJE = 20;  // holding its position: it stands and looks around
   g.s.GVREME = 1;
   g.s.GMARKobj = id;
   order(id, 5, 5);

@@ -4,7 +4,9 @@
 #include "datagen/EffectSounds.h"
 #include "datagen/HallOfFame.h"
 #include "datagen/HelpPage.h"
+#include "datagen/LandPieceArt.h"
 #include "datagen/LevelFile.h"
+#include "datagen/MapBuild.h"
 #include "datagen/RankNames.h"
 #include "datagen/ShipNames.h"
 #include "datagen/SideTexts.h"
@@ -42,6 +44,8 @@ const std::vector<Generator>& generators() {
       {"panel pictures", generate_panel_pictures},
       {"screen pictures", scene::generate_pictures},
       {"unit picture sheets", generate_unit_sheets},
+      {"land pieces", generate_land_pieces},
+      {"maps", generate_maps},
   };
   return table;
 }

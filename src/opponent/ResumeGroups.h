@@ -1,0 +1,17 @@
+// A saved game holds no group table: after a load the groups are rebuilt in
+// the computer's home zone while their ships are out at sea. This puts each
+// such group back into the sea zone its ships were sent to.
+#pragma once
+
+#include "world/GameState.h"
+
+namespace thalvane {
+
+// For every group rebuilt by the load (no phase counted yet) with living
+// members that stands in a home zone (1..4)
+// while a member's ZONA names a sea zone: the group's zone becomes that sea
+// zone, and members that were on or heading for a rail (STANJE 1, 2) wait
+// for a sector there (STANJE 11). Groups still at home are left alone.
+void ResumeLoadedGroups(GameState& s);
+
+}  // namespace thalvane

@@ -1,0 +1,38 @@
+// The autoplayer: plays side 1 headless through the operations a mouse
+// click reaches. It marks a unit, picks a highlighted square of its range
+// toward the unit's goal and carries out the order, or stands, or repairs;
+// it places aircraft waiting in reserve on land near a friendly port; and
+// when a target must be chosen it fires at the strongest one first.
+#pragma once
+
+#include <cstdint>
+
+#include "opponent/autoplayer/SeaDistances.h"
+#include "rules/BattleView.h"
+#include "world/Game.h"
+
+namespace thalvane::autoplayer {
+
+class Autoplayer {
+ public:
+  explicit Autoplayer(Game& g) : g_(g), sea_(g.s) {}
+
+  // Gives the next unit of the running player phase its order; the last
+  // order of a phase runs the enemy phase and starts the next one. False
+  // when no unit of the player is left to take an order.
+  bool play_one_order();
+
+  // The target choice for the null view: the mission's wanted type first,
+  // then the dearest type, then the one with the least armour left.
+  TargetChooser chooser();
+
+ private:
+  std::uint16_t unit_to_command();
+  void order(std::uint16_t id);
+
+  Game& g_;
+  SeaDistances sea_;
+  int deployed_turn_ = -1;
+};
+
+}  // namespace thalvane::autoplayer
