@@ -215,7 +215,7 @@ void FleetCheck::check_on_map(const ScenarioRecord& r, const DeploymentRecord& p
                               const DeploymentRecord& computer) {
   auto [at, fresh] = maps_.try_emplace(r.map_number);
   if (fresh) at->second = read_map(tree_, r.map_number);
-  if (!at->second) return;
+  if (!at->second || !at->second->error.empty()) return;  // the map check names the fault
   const auto s = record_map_state(r, *at->second);
   if (!s) return;
   check_fleets_on_map(tree_.name_of(map_file_name(r.map_number)), r, *s, {player, computer}, findings_);

@@ -165,13 +165,13 @@ void check_map(const Tree& tree, int number, const std::vector<const ScenarioRec
   for (const std::string& w : map->warnings) {
     findings.problem(file, after_file_name(w, file), "correct or remove the line: the game skips it");
   }
+  findings.checked("maps");
   const auto plain = record_map_state(ScenarioRecord{}, *map);
-  if (!plain) return;
+  if (!plain || !map->error.empty()) return;  // what follows a stop would only echo it
   MapFileCheck(file, *map, *plain, findings).run();
   for (const ScenarioRecord* r : records) {
     if (const auto s = record_map_state(*r, *map)) check_record_on_map(file, *r, *s, findings);
   }
-  findings.checked("maps");
 }
 
 }  // namespace
