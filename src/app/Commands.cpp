@@ -9,6 +9,7 @@
 #include "app/SetupCommand.h"
 #include "app/SimulateCommand.h"
 #include "app/ToolkitDemo.h"
+#include "app/ValidateData.h"
 
 namespace thalvane::app {
 
@@ -54,6 +55,9 @@ const std::vector<Command>& commands() {
         "[--save-at TURN FILE] [--check] [--base DIR]"},
        "play missions headless, the autoplayer against the computer; one line per game and a summary",
        run_simulate_command},
+      {"validate-data", {"thalvane validate-data [--base DIR]"},
+       "check the data tree as the game reads it; one line per problem, exit status 1 when there is one",
+       run_validate_data},
   };
   return table;
 }

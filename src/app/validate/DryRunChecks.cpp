@@ -1,0 +1,84 @@
+// The strongest check of maps and fleets together: every played record set
+// up headless, as the briefing builds it, at each difficulty, on a scratch
+// game of its own. Whatever setup could not place is a problem of the
+// record's map and fleets.
+#include <map>
+#include <memory>
+
+#include "app/validate/Checks_local.h"
+#include "app/validate/RecordMap.h"
+#include "platform/core/Clock.h"
+#include "setup/DeploymentFile.h"
+#include "setup/NewGame.h"
+#include "world/MapLoad.h"
+
+namespace thalvane::validate {
+
+namespace {
+
+constexpr const char* kDifficultyNames[] = {"", "CADET", "CAPTAIN", "ADMIRAL"};
+
+// The same seed for a record and difficulty on every run, so that the
+// command prints the same lines for the same tree.
+SetupResult set_up(const Tree& tree, int record, int difficulty) {
+  const auto seed = static_cast<std::uint32_t>(1000 * record + difficulty);
+  auto g = std::make_unique<Game>(tree.base(), std::make_unique<platform::VirtualClock>(seed));
+  g->rng.set_seed(seed);
+  return new_game(*g, {record, difficulty, 0});
+}
+
+// One problem per issue, naming the difficulties where it happened.
+void report(const Tree& tree, const ScenarioRecord& r, const std::map<std::string, std::string>& issues,
+            Findings& findings) {
+  for (const auto& [what, difficulties] : issues) {
+    findings.problem(tree.name_of(map_file_name(r.map_number)),
+                     record_label(r) + " set up at " + difficulties + ": " + what,
+                     "make room where setup puts the unit (home zone, sea zone, land by the port) "
+                     "or change the fleet in BAZE/TAKT.TXT");
+  }
+}
+
+// Record r stands at position in the catalogue, which is how setup finds it.
+void dry_run(const Tree& tree, int position, const ScenarioRecord& r, Findings& findings) {
+  std::map<std::string, std::string> issues;  // issue -> difficulties
+  for (int d = CADET; d <= ADMIRAL; ++d) {
+    const SetupResult result = set_up(tree, position, d);
+    findings.checked("dry runs");
+    if (!result.ok) {
+      std::string message = tree.without_root(result.message);
+      for (char& c : message) c = c == '\n' ? ' ' : c;
+      findings.problem(tree.name_of(map_file_name(r.map_number)), record_label(r) + " cannot be set up: " + message,
+                       "repair the file the message names");
+      return;
+    }
+    for (const SetupIssue& issue : result.issues) {
+      std::string& at =
+          issues["side " + std::to_string(issue.side) + ", type " + std::to_string(issue.type) + ": " + issue.what];
+      at += (at.empty() ? "" : ", ") + std::string(kDifficultyNames[d]);
+    }
+  }
+  report(tree, r, issues, findings);
+}
+
+// A record whose map or fleets cannot be read is named by the map and fleet
+// checks; setting it up would only say so again.
+bool readable(const Tree& tree, const std::string& fleets, const ScenarioRecord& r) {
+  const auto map = read_map(tree, r.map_number);
+  if (!map || !map->error.empty()) return false;
+  return find_deployment_record(fleets, r.key, "").error.empty() &&
+         find_deployment_record(fleets, r.key + 1, "").error.empty();
+}
+
+}  // namespace
+
+void check_dry_runs(const Tree& tree, Findings& findings) {
+  const auto fleets = tree.read_text(kDeploymentFileName);
+  if (!fleets) return;
+  const auto& records = tree.records();
+  for (std::size_t k = 0; k < records.size(); ++k) {
+    const ScenarioRecord& r = records[k];
+    if (is_played(r) && readable(tree, *fleets, r)) dry_run(tree, static_cast<int>(k) + 1, r, findings);
+  }
+}
+
+}  // namespace thalvane::validate
