@@ -102,8 +102,8 @@ std::vector<MapDesign> northern_designs() {
     {
       .number = 154,
       .geography = "Norway's Atlantic coast along the east edge from the North Cape down to Stavanger, with the "
-        "Lofoten islands and the fjords of Narvik, Trondheim and Bergen, open sea to the west, a German base in the "
-        "south-west corner",
+        "Lofoten islands and the fjords of Narvik, Trondheim and Bergen, open sea to the west, a German air base on "
+        "an island off the coast",
       .shapes = {
         land({{36, 0}, {18, 0}, {19, 2.5}, {27, 3}, {29.5, 7}, {28, 12}, {28.5, 18}, {27.5, 24}, {28, 30},
               {27.5, 36}, {28, 42}, {27.5, 48}, {28.5, 54}, {36, 54}}, 3),
@@ -113,8 +113,9 @@ std::vector<MapDesign> northern_designs() {
         channel({{27, 36}, {32, 36.5}}, 1.6),
         channel({{27, 46}, {31, 45.5}}, 1.6),
         land({{0, 48}, {4, 48.5}, {7, 50.5}, {9, 54}, {0, 54}}, 1),
+        isle(24, 28, 2.0, 2.6, 1),
       },
-      .ports = {{30, 36}, {30, 20}, {32, 5}, {30, 46}, {6, 50}},
+      .ports = {{30, 36}, {30, 20}, {32, 5}, {30, 46}, {22, 28}},
       .homes = {{2, 10, 44}, {3, 4, 4}},
       .zones = {{3, 4, 12}, {15, 4, 12}, {3, 21, 12}, {15, 21, 12}, {3, 38, 12}, {15, 38, 12}},
       .sea_objects = {kRock, kRocks, kLighthouse, kBuoy, kSandbank, kWreck, kMineField, kFishingFleet,
@@ -206,7 +207,8 @@ std::vector<MapDesign> northern_designs() {
     {
       .number = 316,
       .geography = "Scotland and Norway: the Scottish coast along the west with the Moray Firth and the Firth of "
-        "Forth, the Orkneys and Shetland in the north, the Norwegian coast with Bergen and Stavanger along the east",
+        "Forth, the Orkneys and Shetland in the north, the Norwegian coast with Bergen and Stavanger along the east, "
+        "a British airfield on an island off Norway",
       .shapes = {
         land({{0, 12.5}, {4, 11.5}, {9, 12}, {9.5, 17}, {7, 20}, {8, 26}, {7, 32}, {9.5, 38}, {8.5, 43},
               {9, 48}, {0, 48}}, 3, 1.5),
@@ -219,13 +221,14 @@ std::vector<MapDesign> northern_designs() {
              3, 1.5),
         channel({{42, 16}, {47, 16.5}}, 1.6),
         channel({{42, 30}, {47, 29.5}}, 1.6),
+        isle(37, 23, 1.8, 2.6, 1),
       },
-      .ports = {{13, 13}, {8, 40}, {6, 22}, {18, 4}, {44, 16}, {44, 30}},
-      .homes = {{2, 34, 20}, {3, 14, 26}},
+      .ports = {{13, 13}, {8, 40}, {6, 22}, {18, 4}, {44, 16}, {44, 30}, {35, 23}},
+      .homes = {{2, 32, 40}, {3, 14, 26}},
       .zones = zone_grid(7, 5, 12, 3, 3),
       .sea_objects = {kLighthouse, kBuoy, kRock, kRocks, kSandbank, kMineField, kWreck, kFishingFleet, kOilSlick,
-                      kCoastalFort, kTheatreFeatureOther, kSandbankLong},
-      .named_ports = 6,
+                      kCoastalFort, kTheatreFeatureOther, kSandbankLong, kRock, kBuoy},
+      .named_ports = 7,
     },
   };
 }

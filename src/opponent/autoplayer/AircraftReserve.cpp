@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "opponent/AirBase.h"
+#include "opponent/autoplayer/Reach.h"
 #include "rules/BattleView.h"
+#include "rules/Detection.h"
 #include "world/Grid.h"
 #include "world/MapPlacement.h"
 #include "world/Units.h"
@@ -14,19 +16,35 @@ namespace thalvane::autoplayer {
 namespace {
 
 constexpr int kAirBaseReach = 3;
+constexpr int kAircraftTargetWeight = 3;
 
-std::optional<Square> free_base_square(Game& g) {
+// The enemies aircraft u would reach from base sq, weighted.
+int base_value(const Game& g, const UnitRecord& u, Square sq) {
+  int value = 0;
+  for (int n = 1; n <= g.s.Br_PC_BROD && n <= kMaxSlots; ++n) {
+    const UnitRecord& e = unit(g.s, COMPUTER_BASE + n);
+    if (!e.exists || e.X == 0 || !can_engage(g.types, u.TIP, e.TIP)) continue;
+    if (flight_to_fire(u.range_pattern, sq, {e.X, e.Y}) <= u.speed) value += is_aircraft(e.TIP) ? kAircraftTargetWeight : 1;
+  }
+  return value;
+}
+
+std::optional<Square> best_base(Game& g, const UnitRecord& u) {
+  std::optional<Square> best;
+  int best_value = 0;
   for (int p = 1; p <= g.s.port_count && p <= kMaxPorts; ++p) {
     const Port& port = g.s.ports[p];
     if (port.holder != 1) continue;
     for (int dx = -kAirBaseReach; dx <= kAirBaseReach; ++dx) {
       for (int dy = -kAirBaseReach; dy <= kAirBaseReach; ++dy) {
-        const int c = port.column + dx, r = port.row + dy;
-        if (on_map(g.s, c, r) && CanPlaceAircraft(g, c, r, 1)) return Square{c, r};
+        const Square sq{port.column + dx, port.row + dy};
+        if (!on_map(g.s, sq.column, sq.row) || !CanPlaceAircraft(g, sq.column, sq.row, 1)) continue;
+        const int value = base_value(g, u, sq);
+        if (value > best_value) best = sq, best_value = value;
       }
     }
   }
-  return std::nullopt;
+  return best;
 }
 
 }  // namespace
@@ -36,8 +54,8 @@ void deploy_reserve_aircraft(Game& g) {
     const int id = PLAYER_BASE + n;
     UnitRecord& u = unit(g.s, id);
     if (!u.exists || u.X != 0 || !is_aircraft(u.TIP) || u.acted) continue;
-    const auto sq = free_base_square(g);
-    if (!sq) return;
+    const auto sq = best_base(g, u);
+    if (!sq) continue;
     put_square_on_map(g.s, id, sq->column, sq->row);
     u.X3 = static_cast<std::uint8_t>(sq->column);
     u.Y3 = static_cast<std::uint8_t>(sq->row);

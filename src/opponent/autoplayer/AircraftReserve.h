@@ -1,15 +1,17 @@
-// The player's aircraft that wait off the map (no base was free for them at
-// the start) are placed as the air panel would place them: on free land
-// within three squares of a port of the player.
+// The player's aircraft that wait off the map (bought, or no base was free
+// for them at the start) are placed as the air panel would place them: on
+// free land within three squares of a port of the player. An aircraft keeps
+// its base for good, so it waits until a base has enemies within one flight.
 #pragma once
 
 #include "world/Game.h"
 
 namespace thalvane::autoplayer {
 
-// Places every waiting aircraft of the player where CanPlaceAircraft allows,
-// nearest the first port of the player first; those with no such square go
-// on waiting.
+// Places every waiting aircraft of the player where CanPlaceAircraft allows
+// and its flight reaches the most enemies it can hit (an enemy aircraft,
+// which only air units can hit, counting for several); an aircraft with no
+// enemy in reach of any base goes on waiting.
 void deploy_reserve_aircraft(Game& g);
 
 }  // namespace thalvane::autoplayer

@@ -6,6 +6,10 @@
 
 #include "opponent/autoplayer/AircraftReserve.h"
 #include "opponent/autoplayer/Goals.h"
+#include "opponent/autoplayer/Purchases.h"
+#include "opponent/autoplayer/Roles.h"
+#include "opponent/autoplayer/SquareChoice.h"
+#include "opponent/autoplayer/Threat.h"
 #include "rules/Combat.h"
 #include "rules/Orders.h"
 #include "rules/Repair.h"
@@ -18,6 +22,7 @@ namespace thalvane::autoplayer {
 namespace {
 
 constexpr int kRepairWhenMissing = 2;
+constexpr int kGiveWayAfter = 2;  // turns a unit stands blocked before it gives way
 
 bool ready(const UnitRecord& u) { return u.exists && !u.acted; }
 
@@ -30,35 +35,21 @@ bool should_repair(const Game& g, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   const int missing = g.types.type(u.TIP).full_armour - u.oklop;
   if (missing <= 0 || repair_amount(g, id) == 0) return false;
-  return missing >= kRepairWhenMissing || threat_at(g, {u.X, u.Y}) == 0;
+  return missing >= kRepairWhenMissing || danger_at(g, {u.X, u.Y}, u.TIP) == 0;
 }
 
-int cost_of(const Game& g, SeaDistances& sea, const UnitRecord& u, const Goal& goal, Square sq) {
-  return travel(sea, u, goal.square, sq) + goal.caution * threat_at(g, sq);
-}
-
-// The highlighted square (or the unit's own) that brings it nearest its goal.
-Square best_square(const Game& g, SeaDistances& sea, const UnitRecord& u, const Goal& goal) {
-  Square best{u.X, u.Y};
-  int best_cost = cost_of(g, sea, u, goal, best);
-  for (int c = u.X - u.speed; c <= u.X + u.speed; ++c) {
-    for (int r = u.Y - u.speed; r <= u.Y + u.speed; ++r) {
-      if (!on_map(g.s, c, r) || terrain_of(g.s, c, r).range_mark != 1) continue;
-      const std::uint16_t v = cell(g.s, c, r);
-      if (is_unit_id(v) && !is_players(v) && unit(g.s, ship_id(v)).VID == 1) continue;  // a click there fires
-      const int cost = cost_of(g, sea, u, goal, {c, r});
-      if (cost < best_cost) best = {c, r}, best_cost = cost;
-    }
-  }
-  return best;
-}
-
-int strength(const Game& g, std::uint16_t id) {
+// Which target the attacker fires at first: the mission's wanted type, then
+// one its shots left can sink (the one that fires most first, so that the
+// enemy loses the most fire), then the one nearest to sinking.
+int priority(const Game& g, std::uint16_t attacker, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   const VictoryRecord& v = g.s.victory[1];
   const bool wanted = (v.mission_type == MISSION_ELIMINATE_TYPE && u.TIP == v.goal_type) ||
-                      (v.mission_type == MISSION_SINK_TRANSPORTS && u.TIP >= 1 && u.TIP <= 9);
-  return (wanted ? 100000 : 0) + 100 * g.types.type(u.TIP).price - u.oklop;
+                      (v.mission_type == MISSION_SINK_TRANSPORTS && is_transport(u.TIP));
+  const TypeRecord& t = g.types.type(u.TIP);
+  const int base = wanted ? 1000000 : 0;
+  if (u.oklop <= unit(g.s, attacker).PALJBA) return base + 100000 + 1000 * t.shots_per_turn + t.price;
+  return base + 10000 - 100 * u.oklop + 10 * t.shots_per_turn;
 }
 
 }  // namespace
@@ -68,7 +59,9 @@ TargetChooser Autoplayer::chooser() {
     std::vector<std::uint16_t> targets(g_.s.AODSTREL.ids.begin() + 1,
                                        g_.s.AODSTREL.ids.begin() + 1 + std::min<int>(g_.s.AODSTREL.count, kTargetListSize));
     std::stable_sort(targets.begin(), targets.end(),
-                     [this](std::uint16_t a, std::uint16_t b) { return strength(g_, a) > strength(g_, b); });
+                     [this, attacker](std::uint16_t a, std::uint16_t b) {
+                       return priority(g_, attacker, a) > priority(g_, attacker, b);
+                     });
     for (const std::uint16_t id : targets) {
       if (!is_unit_id(id)) continue;
       if (fire_at_chosen_target(g_, attacker, id)) return;
@@ -97,11 +90,25 @@ std::uint16_t Autoplayer::unit_to_command() {
   return marked;
 }
 
+// Where the unit moves: toward its goal, unless it has stood for turns with
+// the goal still ahead, when it gives way.
+Square Autoplayer::destination(std::uint16_t id) {
+  const UnitRecord& u = unit(g_.s, id);
+  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, plans_, id);
+  if (!goal) return {u.X, u.Y};
+  const Square to = best_square(g_, sea_, u, *goal);
+  int& held = held_turns_[id - PLAYER_BASE];
+  const bool blocked = to == Square{u.X, u.Y} && way_to_goal(sea_, u, *goal, to) > 0;
+  held = blocked ? held + 1 : 0;
+  if (held <= kGiveWayAfter) return to;
+  held = 0;
+  return farthest_square(g_, u);
+}
+
 void Autoplayer::order(std::uint16_t id) {
   UnitRecord& u = unit(g_.s, id);
   if (should_repair(g_, id)) return repair(g_);
-  const auto goal = u.X == 0 ? std::nullopt : goal_for(g_, sea_, id);
-  const Square to = goal ? best_square(g_, sea_, u, *goal) : Square{u.X, u.Y};
+  const Square to = destination(id);
   if (to == Square{u.X, u.Y}) return stand(g_);
   u.X2 = static_cast<std::uint8_t>(to.column);
   u.Y2 = static_cast<std::uint8_t>(to.row);
@@ -111,6 +118,7 @@ void Autoplayer::order(std::uint16_t id) {
 bool Autoplayer::play_one_order() {
   if (g_.s.mission_over) return false;
   if (deployed_turn_ != g_.s.GVREME) {
+    buy_units(g_);
     deploy_reserve_aircraft(g_);
     deployed_turn_ = g_.s.GVREME;
   }

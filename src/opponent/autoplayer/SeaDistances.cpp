@@ -1,8 +1,9 @@
-// Breadth-first fields of sea steps, one per goal square.
+// Breadth-first fields of sea steps, one per goal square and pattern.
 #include "opponent/autoplayer/SeaDistances.h"
 
 #include <deque>
 
+#include "rules/RangePatterns.h"
 #include "rules/Terrain.h"
 
 namespace thalvane::autoplayer {
@@ -10,38 +11,67 @@ namespace thalvane::autoplayer {
 namespace {
 
 constexpr int kSide = kMapCapacity + 1;
-constexpr std::size_t kMaxFields = 128;
+constexpr std::size_t kMaxFields = 256;
 
 int index_of(int column, int row) { return column * kSide + row; }
 
-}  // namespace
+using Field = std::vector<std::int16_t>;
 
-const SeaDistances::Field& SeaDistances::field(Square goal) {
-  const auto key = std::make_pair(goal.column, goal.row);
-  if (const auto found = fields_.find(key); found != fields_.end()) return found->second;
-  if (fields_.size() >= kMaxFields) fields_.clear();
-  Field f(kSide * kSide, static_cast<std::int16_t>(kCutOff));
-  std::deque<Square> queue{goal};
-  f[index_of(goal.column, goal.row)] = 0;
+void seed(Field& f, std::deque<Square>& queue, Square sq) {
+  f[index_of(sq.column, sq.row)] = 0;
+  queue.push_back(sq);
+}
+
+// The squares the way starts from: the goal itself, or every sea square
+// whose pattern covers it.
+void seed_goal(const GameState& s, Field& f, std::deque<Square>& queue, Square goal, int pattern) {
+  if (pattern < 0) return seed(f, queue, goal);
+  for (int dx = -kRangeReach; dx <= kRangeReach; ++dx) {
+    for (int dy = -kRangeReach; dy <= kRangeReach; ++dy) {
+      const Square sq{goal.column + dx, goal.row + dy};
+      if (pattern_covers(pattern, dx, dy) && on_map(s, sq.column, sq.row) && !terrain_of(s, sq.column, sq.row).land)
+        seed(f, queue, sq);
+    }
+  }
+}
+
+void spread(const GameState& s, Field& f, std::deque<Square>& queue) {
   while (!queue.empty()) {
     const Square at = queue.front();
     queue.pop_front();
-    const std::int16_t next = static_cast<std::int16_t>(f[index_of(at.column, at.row)] + 1);
+    const auto next = static_cast<std::int16_t>(f[index_of(at.column, at.row)] + 1);
     for (int dx = -1; dx <= 1; ++dx) {
       for (int dy = -1; dy <= 1; ++dy) {
         const int c = at.column + dx, r = at.row + dy;
-        if (!on_map(s_, c, r) || f[index_of(c, r)] <= next || terrain_of(s_, c, r).land) continue;
+        if (!on_map(s, c, r) || f[index_of(c, r)] <= next || terrain_of(s, c, r).land) continue;
         f[index_of(c, r)] = next;
         queue.push_back({c, r});
       }
     }
   }
+}
+
+}  // namespace
+
+const SeaDistances::Field& SeaDistances::field(Square goal, int pattern) {
+  const auto key = std::make_tuple(goal.column, goal.row, pattern);
+  if (const auto found = fields_.find(key); found != fields_.end()) return found->second;
+  if (fields_.size() >= kMaxFields) fields_.clear();
+  Field f(kSide * kSide, static_cast<std::int16_t>(kCutOff));
+  std::deque<Square> queue;
+  seed_goal(s_, f, queue, goal, pattern);
+  spread(s_, f, queue);
   return fields_.emplace(key, std::move(f)).first->second;
 }
 
 int SeaDistances::steps(Square goal, Square from) {
   if (!on_map(s_, goal.column, goal.row) || !on_map(s_, from.column, from.row)) return kCutOff;
-  return field(goal)[index_of(from.column, from.row)];
+  return field(goal, kOntoGoal)[index_of(from.column, from.row)];
+}
+
+int SeaDistances::steps_to_fire(Square goal, int pattern, Square from) {
+  if (!on_map(s_, goal.column, goal.row) || !on_map(s_, from.column, from.row)) return kCutOff;
+  return field(goal, pattern)[index_of(from.column, from.row)];
 }
 
 }  // namespace thalvane::autoplayer

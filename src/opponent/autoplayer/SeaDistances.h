@@ -1,10 +1,14 @@
 // How many king steps over sea a ship needs between two squares, going round
-// land and ignoring units: what the autoplayer steers its ships by.
+// land and ignoring units: what the autoplayer steers its ships by. Besides
+// the way onto a square there is the way into firing range of it: to the
+// nearest sea square from which a range pattern covers it, so that a target
+// on land (an aircraft at its airfield, a port gun) is found as near as the
+// sea lets a ship come.
 #pragma once
 
 #include <cstdint>
 #include <map>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "world/GameState.h"
@@ -23,16 +27,22 @@ class SeaDistances {
   // anything, a port or a ship); kCutOff when no sea way leads there.
   int steps(Square goal, Square from);
 
+  // Steps over sea from `from` to the nearest sea square from which range
+  // pattern `pattern` covers `goal` (0 when `from` is one); kCutOff when no
+  // such square can be reached.
+  int steps_to_fire(Square goal, int pattern, Square from);
+
   // Forgets the fields of earlier goals (kept across turns: land never
   // changes, but goals do).
   void forget() { fields_.clear(); }
 
  private:
   using Field = std::vector<std::int16_t>;
-  const Field& field(Square goal);
+  static constexpr int kOntoGoal = -1;  // the pattern key of the plain way
+  const Field& field(Square goal, int pattern);
 
   const GameState& s_;
-  std::map<std::pair<int, int>, Field> fields_;
+  std::map<std::tuple<int, int, int>, Field> fields_;
 };
 
 }  // namespace thalvane::autoplayer

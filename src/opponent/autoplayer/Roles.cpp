@@ -1,0 +1,31 @@
+// The roles by type and state.
+#include "opponent/autoplayer/Roles.h"
+
+#include "world/TypeCatalogue.h"
+
+namespace thalvane::autoplayer {
+
+namespace {
+
+constexpr int kRetreatBelowThird = 3;
+
+}  // namespace
+
+bool is_transport(int type) { return type >= 1 && type <= 9; }
+bool is_submarine(int type) { return type >= 10 && type <= 19; }
+bool is_carrier(int type) { return type >= 70 && type <= 79; }
+bool is_combat_type(int type) { return !is_transport(type) && !(type >= 90 && type <= 99); }
+
+bool is_escorted(const GameState& s, const UnitRecord& u) {
+  return s.victory[1].mission_type == MISSION_ESCORT && u.TIP == s.victory[1].goal_type;
+}
+
+bool badly_damaged(const Game& g, const UnitRecord& u) {
+  return !is_aircraft(u.TIP) && u.oklop * kRetreatBelowThird <= g.types.type(u.TIP).full_armour;
+}
+
+bool takes_ports(const UnitRecord& u) {
+  return is_combat_type(u.TIP) && !is_aircraft(u.TIP) && !is_submarine(u.TIP);
+}
+
+}  // namespace thalvane::autoplayer
