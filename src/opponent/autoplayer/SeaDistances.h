@@ -32,16 +32,17 @@ class SeaDistances {
   // such square can be reached.
   int steps_to_fire(Square goal, int pattern, Square from);
 
-  // Forgets the fields of earlier goals (kept across turns: land never
-  // changes, but goals do).
-  void forget() { fields_.clear(); }
+  // The fields and the sea mask are kept for the whole mission: land never
+  // changes. Both are made on first use, once the mission's map is loaded.
 
  private:
   using Field = std::vector<std::int16_t>;
   static constexpr int kOntoGoal = -1;  // the pattern key of the plain way
   const Field& field(Square goal, int pattern);
+  const std::vector<bool>& sea();
 
   const GameState& s_;
+  std::vector<bool> sea_;  // per square of the map: open to ships
   std::map<std::tuple<int, int, int>, Field> fields_;
 };
 
