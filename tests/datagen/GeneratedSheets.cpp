@@ -1,7 +1,7 @@
 // Generating the sheets once per test program.
 #include "datagen/GeneratedSheets.h"
 
-#include "datagen/UnitSheets.h"
+#include "datagen/units/UnitSheets.h"
 
 namespace thalvane::datagen::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datagen/BattleSquares.h"
-#include "datagen/UnitPalette.h"
+#include "datagen/units/UnitPalette.h"
 #include "platform/gfx/Bitmap.h"
 #include "world/TypeCatalogue.h"
 

@@ -16,8 +16,8 @@
 
 #include "LoadedMaps.h"
 #include "MapPicture.h"
-#include "datagen/FleetTable.h"
-#include "datagen/LandPieces.h"
+#include "datagen/scenarios/FleetTable.h"
+#include "datagen/terrain/LandPieces.h"
 #include "platform/gfx/ImageIO.h"
 #include "world/CellCode.h"
 #include "world/Grid.h"

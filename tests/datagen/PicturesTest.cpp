@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/Pictures.h"
+#include "datagen/pictures/Pictures.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/ImageIO.h"
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "datagen/CornerPieces.h"
 #include "datagen/GeneratedSheets.h"
 #include "datagen/ReviewPictures.h"
+#include "datagen/units/CornerPieces.h"
 #include "platform/gfx/Canvas.h"
 
 namespace thalvane::datagen::testing {

@@ -1,11 +1,11 @@
 // Building a map: the squares that must stay sea, the land around them, the
 // zones, the sea objects and the pieces.
-#include "datagen/MapBuild.h"
+#include "datagen/maps/MapBuild.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "datagen/MapLand.h"
+#include "datagen/maps/MapLand.h"
 #include "world/MapPlacement.h"
 #include "world/ScenarioTable.h"
 #include "world/TypeCatalogue.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "datagen/DataTree.h"
-#include "datagen/MapDesign.h"
-#include "datagen/MapSeaObjects.h"
-#include "datagen/MapZones.h"
-#include "datagen/SquareMap.h"
+#include "datagen/maps/MapDesign.h"
+#include "datagen/maps/MapSeaObjects.h"
+#include "datagen/maps/MapZones.h"
+#include "datagen/maps/SquareMap.h"
 
 namespace thalvane::datagen {
 

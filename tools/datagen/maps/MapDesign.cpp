@@ -1,7 +1,7 @@
 // The shorthand the map designs are written in.
-#include "datagen/MapDesign.h"
+#include "datagen/maps/MapDesign.h"
 
-#include "datagen/Synth.h"
+#include "datagen/sounds/Synth.h"
 
 namespace thalvane::datagen {
 

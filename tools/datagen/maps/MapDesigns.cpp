@@ -1,7 +1,7 @@
 // All map designs in one list, by rising map number.
 #include <algorithm>
 
-#include "datagen/MapDesigns_local.h"
+#include "datagen/maps/MapDesigns_local.h"
 
 namespace thalvane::datagen {
 

@@ -1,8 +1,8 @@
 // Map designs of the Atlantic: the Caribbean, the Azores, the North Atlantic
 // convoy routes, the Western Approaches, the ocean from America to Africa and
 // the American east coast.
-#include "datagen/MapDesigns_local.h"
-#include "datagen/SeaTextures.h"
+#include "datagen/maps/MapDesigns_local.h"
+#include "datagen/terrain/SeaTextures.h"
 
 namespace thalvane::datagen {
 

@@ -1,7 +1,7 @@
 // Map designs of the European seas: Italy and the Tyrrhenian, the Tuscan
 // coast, the Aegean, and the English Channel.
-#include "datagen/MapDesigns_local.h"
-#include "datagen/SeaTextures.h"
+#include "datagen/maps/MapDesigns_local.h"
+#include "datagen/terrain/SeaTextures.h"
 
 namespace thalvane::datagen {
 namespace {

@@ -1,8 +1,8 @@
 // Map designs of Malaya and the Netherlands Indies: the Malay coast down to
 // Singapore, the South China Sea, and the Java Sea between Sumatra, Java and
 // Borneo.
-#include "datagen/MapDesigns_local.h"
-#include "datagen/SeaTextures.h"
+#include "datagen/maps/MapDesigns_local.h"
+#include "datagen/terrain/SeaTextures.h"
 
 namespace thalvane::datagen {
 

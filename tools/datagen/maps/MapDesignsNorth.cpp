@@ -1,8 +1,8 @@
 // Map designs of the northern waters: the Skagerrak, the Norwegian coast, the
 // Baltic, the North Sea, the Arctic, the Denmark Strait, Iceland and the
 // waters between Scotland and Norway.
-#include "datagen/MapDesigns_local.h"
-#include "datagen/SeaTextures.h"
+#include "datagen/maps/MapDesigns_local.h"
+#include "datagen/terrain/SeaTextures.h"
 
 namespace thalvane::datagen {
 

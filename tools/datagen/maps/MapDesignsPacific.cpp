@@ -1,8 +1,8 @@
 // Map designs of the Pacific: Japan's home waters, the Philippine Sea, the
 // Luzon Strait, Leyte Gulf, the central Pacific atolls, the Marianas, the
 // Solomons and the Slot, and Okinawa.
-#include "datagen/MapDesigns_local.h"
-#include "datagen/SeaTextures.h"
+#include "datagen/maps/MapDesigns_local.h"
+#include "datagen/terrain/SeaTextures.h"
 
 namespace thalvane::datagen {
 

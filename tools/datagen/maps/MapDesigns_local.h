@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "datagen/MapDesign.h"
+#include "datagen/maps/MapDesign.h"
 
 namespace thalvane::datagen {
 

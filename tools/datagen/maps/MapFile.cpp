@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "datagen/LandPieces.h"
-#include "datagen/MapBuild.h"
+#include "datagen/maps/MapBuild.h"
+#include "datagen/terrain/LandPieces.h"
 #include "world/ScenarioTable.h"
 
 namespace thalvane::datagen {

@@ -1,5 +1,5 @@
 // Shaping the land of a map and choosing its pieces.
-#include "datagen/MapLand.h"
+#include "datagen/maps/MapLand.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "datagen/LandPieces.h"
 #include "datagen/Paint.h"
+#include "datagen/terrain/LandPieces.h"
 #include "world/Grid.h"
 
 namespace thalvane::datagen {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "datagen/MapDesign.h"
-#include "datagen/MapRaster.h"
-#include "datagen/SquareMap.h"
+#include "datagen/maps/MapDesign.h"
+#include "datagen/maps/MapRaster.h"
+#include "datagen/maps/SquareMap.h"
 
 namespace thalvane::datagen {
 

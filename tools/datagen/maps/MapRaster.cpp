@@ -1,6 +1,6 @@
 // Shapes to squares: a square takes a shape when its centre lies inside the
 // shape's edge moved by the coast noise.
-#include "datagen/MapRaster.h"
+#include "datagen/maps/MapRaster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "datagen/MapDesign.h"
-#include "datagen/SquareMap.h"
+#include "datagen/maps/MapDesign.h"
+#include "datagen/maps/SquareMap.h"
 
 namespace thalvane::datagen {
 

@@ -1,12 +1,12 @@
 // Where each kind of sea object may lie, and the scatter that places them.
-#include "datagen/MapSeaObjects.h"
+#include "datagen/maps/MapSeaObjects.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "datagen/Paint.h"
-#include "datagen/SeaTextures.h"
+#include "datagen/terrain/SeaTextures.h"
 
 namespace thalvane::datagen {
 namespace {

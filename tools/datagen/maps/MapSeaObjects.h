@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "datagen/MapDesign.h"
-#include "datagen/MapLand.h"
+#include "datagen/maps/MapDesign.h"
+#include "datagen/maps/MapLand.h"
 
 namespace thalvane::datagen {
 

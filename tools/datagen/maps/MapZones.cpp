@@ -1,5 +1,5 @@
 // Laying out and linking the zones of a map.
-#include "datagen/MapZones.h"
+#include "datagen/maps/MapZones.h"
 
 #include <algorithm>
 #include <cmath>

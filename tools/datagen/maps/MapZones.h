@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "datagen/MapDesign.h"
-#include "datagen/MapLand.h"
+#include "datagen/maps/MapDesign.h"
+#include "datagen/maps/MapLand.h"
 
 namespace thalvane::datagen {
 

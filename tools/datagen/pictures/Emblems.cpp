@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datagen/Pictures.h"
-#include "datagen/Pictures_local.h"
+#include "datagen/pictures/Pictures.h"
+#include "datagen/pictures/Pictures_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

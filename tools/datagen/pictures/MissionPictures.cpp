@@ -1,8 +1,8 @@
 // The historical pictures of the picture screen, one per picture code,
 // each painted for the missions that show it: what the side letter says
 // about the nation, and what the missions are about.
-#include "datagen/Pictures.h"
-#include "datagen/SceneTable_local.h"
+#include "datagen/pictures/Pictures.h"
+#include "datagen/pictures/SceneTable_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

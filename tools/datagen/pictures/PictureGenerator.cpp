@@ -1,6 +1,6 @@
 // The generator of the screens' pictures: emblem, logo, backgrounds and
 // mission pictures, painted together so that the threads share the work.
-#include "datagen/Pictures.h"
+#include "datagen/pictures/Pictures.h"
 
 namespace thalvane::datagen::scene {
 

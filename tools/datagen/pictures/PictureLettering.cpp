@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datagen/Pictures.h"
-#include "datagen/Pictures_local.h"
-#include "datagen/Scene.h"
-#include "datagen/SceneNoise.h"
+#include "datagen/pictures/Pictures.h"
+#include "datagen/pictures/Pictures_local.h"
+#include "datagen/scenes/Scene.h"
+#include "datagen/scenes/SceneNoise.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FontCache.h"
 

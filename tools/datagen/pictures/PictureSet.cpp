@@ -1,6 +1,6 @@
 // Painting pictures side by side: each thread takes the next picture not
 // yet taken; the files are written in table order once all are done.
-#include "datagen/PictureSet.h"
+#include "datagen/pictures/PictureSet.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "datagen/DataTree.h"
-#include "datagen/PictureSet.h"
-#include "datagen/SceneSpec.h"
+#include "datagen/pictures/PictureSet.h"
+#include "datagen/scenes/SceneSpec.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace thalvane::datagen::scene {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "datagen/SceneRaster.h"
-#include "datagen/SceneShape.h"
+#include "datagen/scenes/SceneRaster.h"
+#include "datagen/scenes/SceneShape.h"
 
 namespace thalvane::datagen::scene {
 

@@ -2,7 +2,7 @@
 // block: kinds, nations, what ships do, and the finishes.
 #pragma once
 
-#include "datagen/SceneSpec.h"
+#include "datagen/scenes/SceneSpec.h"
 
 namespace thalvane::datagen::scene::table {
 

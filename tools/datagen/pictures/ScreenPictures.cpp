@@ -3,8 +3,8 @@
 // end screen lays its table of losses over the sea, the message window
 // writes navy and red over a pale picture; the emblem and the logo stand
 // in the calm sky at the right of the menu and the loading screen.
-#include "datagen/Pictures.h"
-#include "datagen/SceneTable_local.h"
+#include "datagen/pictures/Pictures.h"
+#include "datagen/pictures/SceneTable_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

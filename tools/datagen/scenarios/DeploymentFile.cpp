@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "datagen/FleetTable.h"
+#include "datagen/scenarios/FleetTable.h"
 #include "world/ScenarioTable.h"
 
 namespace thalvane::datagen {

@@ -3,7 +3,7 @@
 // three units, because a sector has three rails; groups that the record
 // spreads over the sea zones or sends into the ports come first where it
 // matters. docs/scenarios.md tells what each fleet is for.
-#include "datagen/FleetTable.h"
+#include "datagen/scenarios/FleetTable.h"
 
 namespace thalvane::datagen {
 namespace {

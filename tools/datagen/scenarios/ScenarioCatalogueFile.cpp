@@ -1,6 +1,6 @@
 // Writes the catalogue file from the designed records; the check values are
 // computed by the file writer.
-#include "datagen/ScenarioCatalogueFile.h"
+#include "datagen/scenarios/ScenarioCatalogueFile.h"
 
 #include "world/ScenarioFile.h"
 #include "world/ScenarioTable.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "datagen/SceneRaster.h"
-#include "datagen/SceneSpec.h"
+#include "datagen/scenes/SceneRaster.h"
+#include "datagen/scenes/SceneSpec.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace thalvane::datagen::scene {

@@ -4,7 +4,7 @@
 // Formations fly in a V behind their leader.
 #include <cmath>
 
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

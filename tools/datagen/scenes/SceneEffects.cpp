@@ -3,7 +3,7 @@
 // the horizon and depth charges.
 #include <cmath>
 
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

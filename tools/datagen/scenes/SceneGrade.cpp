@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

@@ -5,7 +5,7 @@
 // a lighthouse, fires.
 #include <cmath>
 
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

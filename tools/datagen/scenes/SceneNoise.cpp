@@ -1,5 +1,5 @@
 // Hashes, the number generator and value noise.
-#include "datagen/SceneNoise.h"
+#include "datagen/scenes/SceneNoise.h"
 
 #include <cmath>
 

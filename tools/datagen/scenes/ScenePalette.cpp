@@ -1,5 +1,5 @@
 // One palette per light, as data.
-#include "datagen/ScenePalette.h"
+#include "datagen/scenes/ScenePalette.h"
 
 #include <array>
 

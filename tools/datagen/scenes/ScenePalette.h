@@ -2,8 +2,8 @@
 // ships and land take in it.
 #pragma once
 
-#include "datagen/SceneRaster.h"
-#include "datagen/SceneSpec.h"
+#include "datagen/scenes/SceneRaster.h"
+#include "datagen/scenes/SceneSpec.h"
 
 namespace thalvane::datagen::scene {
 

@@ -1,5 +1,5 @@
 // Blending onto the float picture and turning it into 8-bit pixels.
-#include "datagen/SceneRaster.h"
+#include "datagen/scenes/SceneRaster.h"
 
 #include <cmath>
 

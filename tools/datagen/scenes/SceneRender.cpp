@@ -1,12 +1,12 @@
 // Painting a scene in depth order: sky and sea, then land, ships and
 // effects from the horizon towards the viewer, aircraft above all, and the
 // finish over everything.
-#include "datagen/Scene.h"
+#include "datagen/scenes/Scene.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 

@@ -3,7 +3,7 @@
 // in a heavy sea, and a soft band of haze on the horizon.
 #include <cmath>
 
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

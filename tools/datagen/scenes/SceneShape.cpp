@@ -1,7 +1,7 @@
 // The polygon filler: every pixel row is cut by four sub-rows; on each the
 // spans inside the shape (non-zero winding) add their exact horizontal share
 // to the pixels they cross.
-#include "datagen/SceneShape.h"
+#include "datagen/scenes/SceneShape.h"
 
 #include <algorithm>
 #include <cmath>

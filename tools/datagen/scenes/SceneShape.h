@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "datagen/SceneRaster.h"
+#include "datagen/scenes/SceneRaster.h"
 
 namespace thalvane::datagen::scene {
 

@@ -1,7 +1,7 @@
 // The ship designs. The big ships have a design per nation: American
 // towers and twin funnels, German single funnels and flared bows, British
 // tripods and boxy bridges, Japanese pagoda masts and raked funnels.
-#include "datagen/SceneShipDesigns.h"
+#include "datagen/scenes/SceneShipDesigns.h"
 
 #include <map>
 #include <utility>

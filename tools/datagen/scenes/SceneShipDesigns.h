@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "datagen/SceneSpec.h"
+#include "datagen/scenes/SceneSpec.h"
 
 namespace thalvane::datagen::scene {
 

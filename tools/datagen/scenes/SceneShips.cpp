@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datagen/SceneShipDesigns.h"
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/SceneShipDesigns.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

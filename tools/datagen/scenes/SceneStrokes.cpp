@@ -2,7 +2,7 @@
 // at the waterline and their reflections.
 #include <cmath>
 
-#include "datagen/Scene_local.h"
+#include "datagen/scenes/Scene_local.h"
 
 namespace thalvane::datagen::scene {
 namespace {

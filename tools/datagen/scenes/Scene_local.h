@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "datagen/SceneNoise.h"
-#include "datagen/ScenePalette.h"
-#include "datagen/SceneRaster.h"
-#include "datagen/SceneShape.h"
-#include "datagen/SceneSpec.h"
+#include "datagen/scenes/SceneNoise.h"
+#include "datagen/scenes/ScenePalette.h"
+#include "datagen/scenes/SceneRaster.h"
+#include "datagen/scenes/SceneShape.h"
+#include "datagen/scenes/SceneSpec.h"
 
 namespace thalvane::datagen::scene {
 

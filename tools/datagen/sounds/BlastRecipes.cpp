@@ -1,7 +1,7 @@
 // Gunfire and explosions from the small gun of an escort to a battleship's
 // salvo, a torpedo striking home, bombs from the air, a coastal battery and a
 // ship going down.
-#include "datagen/EffectRecipes_local.h"
+#include "datagen/sounds/EffectRecipes_local.h"
 
 namespace thalvane::datagen::recipes {
 

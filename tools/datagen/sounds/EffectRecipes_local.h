@@ -1,7 +1,7 @@
 // The recipes of the single effects, shared by EffectSounds.cpp only.
 #pragma once
 
-#include "datagen/Synth.h"
+#include "datagen/sounds/Synth.h"
 
 namespace thalvane::datagen::recipes {
 

@@ -1,10 +1,10 @@
 // The table of effect files and the generator that writes them.
-#include "datagen/EffectSounds.h"
+#include "datagen/sounds/EffectSounds.h"
 
 #include <string>
 
-#include "datagen/EffectRecipes_local.h"
-#include "datagen/Wav.h"
+#include "datagen/sounds/EffectRecipes_local.h"
+#include "datagen/sounds/Wav.h"
 
 namespace thalvane::datagen {
 

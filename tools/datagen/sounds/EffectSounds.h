@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "datagen/DataTree.h"
-#include "datagen/Synth.h"
+#include "datagen/sounds/Synth.h"
 
 namespace thalvane::datagen {
 

@@ -1,6 +1,6 @@
 // Engines and signals: what a unit sounds like when it starts to move, and
 // the click of a button.
-#include "datagen/EffectRecipes_local.h"
+#include "datagen/sounds/EffectRecipes_local.h"
 
 namespace thalvane::datagen::recipes {
 

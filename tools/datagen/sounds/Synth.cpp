@@ -1,5 +1,5 @@
 // Oscillators, noise, filters and envelopes for the sound effects.
-#include "datagen/Synth.h"
+#include "datagen/sounds/Synth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Writing 16-bit PCM mono WAV files.
-#include "datagen/Wav.h"
+#include "datagen/sounds/Wav.h"
 
 #include <string_view>
 

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datagen/LandPieceArt.h"
-#include "datagen/LandPieces.h"
-#include "datagen/SeaColours.h"
-#include "datagen/Synth.h"
+#include "datagen/sounds/Synth.h"
+#include "datagen/terrain/LandPieceArt.h"
+#include "datagen/terrain/LandPieces.h"
+#include "datagen/terrain/SeaColours.h"
 
 namespace thalvane::datagen {
 namespace {

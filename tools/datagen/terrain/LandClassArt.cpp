@@ -8,9 +8,9 @@
 #include <optional>
 #include <span>
 
-#include "datagen/LandPieceArt.h"
-#include "datagen/LandPieces.h"
 #include "datagen/Paint.h"
+#include "datagen/terrain/LandPieceArt.h"
+#include "datagen/terrain/LandPieces.h"
 
 namespace thalvane::datagen {
 namespace {

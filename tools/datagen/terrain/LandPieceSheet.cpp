@@ -1,7 +1,7 @@
 // MR_ZEM.BMP: the land pieces in rows of five, 43 pixels apart, the gaps white.
-#include "datagen/LandPieceArt.h"
-#include "datagen/LandPieces.h"
 #include "datagen/Paint.h"
+#include "datagen/terrain/LandPieceArt.h"
+#include "datagen/terrain/LandPieces.h"
 
 namespace thalvane::datagen {
 

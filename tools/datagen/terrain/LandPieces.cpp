@@ -1,6 +1,6 @@
 // The table of coast pieces: the reduced neighbour masks in rising order,
 // leaving out full land and the missing shape, numbered from piece 5.
-#include "datagen/LandPieces.h"
+#include "datagen/terrain/LandPieces.h"
 
 #include <array>
 #include <cassert>

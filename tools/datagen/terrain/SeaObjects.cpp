@@ -1,11 +1,11 @@
 // Drawing the sea objects. Everything is seen from above, lit from the top
 // left, and ringed with a little broken foam where it meets the water.
-#include "datagen/SeaObjects.h"
+#include "datagen/terrain/SeaObjects.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "datagen/SeaColours.h"
+#include "datagen/terrain/SeaColours.h"
 
 namespace thalvane::datagen::sea_objects {
 namespace {

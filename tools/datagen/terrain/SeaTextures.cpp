@@ -2,12 +2,12 @@
 // apart, of 34 textures laid in pairs (a pair of adjacent 42-pixel tiles,
 // then a one-pixel gap), on white (transparent). What each number shows is
 // fixed in SeaTextures.h; the theatre gives the colours and two features.
-#include "datagen/SeaTextures.h"
+#include "datagen/terrain/SeaTextures.h"
 
 #include <functional>
 
 #include "datagen/IconSheets.h"
-#include "datagen/SeaObjects.h"
+#include "datagen/terrain/SeaObjects.h"
 
 namespace thalvane::datagen {
 namespace {

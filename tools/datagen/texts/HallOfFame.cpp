@@ -1,5 +1,5 @@
 // The empty hall of fame tables.
-#include "datagen/HallOfFame.h"
+#include "datagen/texts/HallOfFame.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The player's guide to Thalvane, written once as a whole HTML page.
-#include "datagen/HelpPage.h"
+#include "datagen/texts/HelpPage.h"
 
 namespace thalvane::datagen {
 

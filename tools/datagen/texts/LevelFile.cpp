@@ -5,7 +5,7 @@
 // frame row can stand no lower than window row 269. The insignia a level can reach are drawn, the rest
 // stay empty frames: a harder level scores more (the mission score's level
 // bonus) and so climbs further.
-#include "datagen/LevelFile.h"
+#include "datagen/texts/LevelFile.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // The navies' rank ladders, from fleet admiral down to the newest recruit.
-#include "datagen/RankNames.h"
+#include "datagen/texts/RankNames.h"
 
 #include <array>
 #include <cassert>

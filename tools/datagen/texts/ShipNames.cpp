@@ -1,5 +1,5 @@
 // Writing the ship-name files in the fixed-field layout the game reads.
-#include "datagen/ShipNames.h"
+#include "datagen/texts/ShipNames.h"
 
 #include <cassert>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Names of Royal Navy ships and craft, merchantmen, coastal batteries and
 // RAF and Fleet Air Arm squadrons of 1939-1945, by name section.
-#include "datagen/ShipNames.h"
+#include "datagen/texts/ShipNames.h"
 
 namespace thalvane::datagen {
 

@@ -2,7 +2,7 @@
 // of 1939-1945, by name section. Germany finished no carrier and only a few
 // battleships, so those sections also carry the names of earlier German
 // capital ships and of the carriers that were planned or begun.
-#include "datagen/ShipNames.h"
+#include "datagen/texts/ShipNames.h"
 
 namespace thalvane::datagen {
 

@@ -1,7 +1,7 @@
 // Names of Imperial Japanese Navy ships and boats, merchantmen, coastal forts
 // and naval and army air units of 1937-1945, by name section. The heavy
 // carrier section adds to Shinano the names of older capital ships.
-#include "datagen/ShipNames.h"
+#include "datagen/texts/ShipNames.h"
 
 namespace thalvane::datagen {
 

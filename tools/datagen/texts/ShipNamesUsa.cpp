@@ -1,6 +1,6 @@
 // Names of United States Navy ships, boats and squadrons of 1941-1945 (and a
 // few laid down in the war), by name section.
-#include "datagen/ShipNames.h"
+#include "datagen/texts/ShipNames.h"
 
 namespace thalvane::datagen {
 

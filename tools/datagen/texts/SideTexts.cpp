@@ -1,7 +1,7 @@
 // Each navy's war at sea, 1939-1945: its strategy, its great battles and
 // ships, what it did well and where it fell short, and a word to the player
 // who takes command.
-#include "datagen/SideTexts.h"
+#include "datagen/texts/SideTexts.h"
 
 #include <string>
 

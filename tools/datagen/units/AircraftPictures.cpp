@@ -1,6 +1,6 @@
 // The aircraft designs as data and how they are drawn. In the aircraft's
 // frame x runs from the tail to the nose and y along the starboard wing.
-#include "datagen/AircraftPictures.h"
+#include "datagen/units/AircraftPictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // bombers, told apart by their wings, engines, tails and size.
 #pragma once
 
-#include "datagen/UnitPainter.h"
+#include "datagen/units/UnitPainter.h"
 
 namespace thalvane::datagen {
 

@@ -3,10 +3,10 @@
 // square beside the diagonal is taken. The hull then fills the corner of
 // the piece between direction p and the next direction anticlockwise,
 // where the ship's two squares meet.
-#include "datagen/CornerPieces.h"
+#include "datagen/units/CornerPieces.h"
 
-#include "datagen/UnitPainter.h"
-#include "datagen/UnitSheetLayout.h"
+#include "datagen/units/UnitPainter.h"
+#include "datagen/units/UnitSheetLayout.h"
 #include "platform/gfx/Canvas.h"
 
 namespace thalvane::datagen {

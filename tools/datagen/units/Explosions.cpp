@@ -9,7 +9,7 @@
 
 #include "datagen/IconSheets.h"
 #include "datagen/Paint.h"
-#include "datagen/SeaColours.h"
+#include "datagen/terrain/SeaColours.h"
 
 namespace thalvane::datagen {
 namespace {

@@ -1,8 +1,8 @@
 // The three emplacements: a light gun in a sandbagged pit, a twin gun in a
 // wider ring, and a heavy triple turret in a concrete casemate.
-#include "datagen/PortGunPictures.h"
+#include "datagen/units/PortGunPictures.h"
 
-#include "datagen/UnitPainter.h"
+#include "datagen/units/UnitPainter.h"
 
 namespace thalvane::datagen {
 namespace {

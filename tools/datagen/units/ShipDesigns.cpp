@@ -3,7 +3,7 @@
 // even at half size: more and bigger turrets for the heavier cruisers and
 // battleships, longer and wider decks and bigger islands for the bigger
 // carriers.
-#include "datagen/ShipDesigns.h"
+#include "datagen/units/ShipDesigns.h"
 
 namespace thalvane::datagen {
 namespace {

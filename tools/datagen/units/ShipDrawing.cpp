@@ -1,7 +1,7 @@
 // How each kind of fitting looks from above. Turrets, funnels and guns keep
 // their size when a ship is stretched along a diagonal; decks, deckhouses
 // and flight decks lengthen with it.
-#include "datagen/ShipDrawing.h"
+#include "datagen/units/ShipDrawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Draws a ship design: the hull, its deck, then every fitting in order.
 #pragma once
 
-#include "datagen/ShipDesigns.h"
-#include "datagen/UnitPainter.h"
+#include "datagen/units/ShipDesigns.h"
+#include "datagen/units/UnitPainter.h"
 
 namespace thalvane::datagen {
 

@@ -1,5 +1,5 @@
 // Placing a part and filling it in its colours.
-#include "datagen/UnitPainter.h"
+#include "datagen/units/UnitPainter.h"
 
 namespace thalvane::datagen {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "datagen/UnitPalette.h"
-#include "datagen/VectorShape.h"
+#include "datagen/units/UnitPalette.h"
+#include "datagen/units/VectorShape.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Rect.h"
 

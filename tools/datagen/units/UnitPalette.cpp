@@ -1,5 +1,5 @@
 // The three palettes side by side, one row per role.
-#include "datagen/UnitPalette.h"
+#include "datagen/units/UnitPalette.h"
 
 #include <iterator>
 

@@ -3,16 +3,16 @@
 // it is stretched (by up to the square root of two) so that it runs from
 // corner to corner of the two squares as it runs end to end on the
 // straight headings.
-#include "datagen/UnitPictures.h"
+#include "datagen/units/UnitPictures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "datagen/AircraftPictures.h"
-#include "datagen/PortGunPictures.h"
-#include "datagen/ShipDrawing.h"
-#include "datagen/UnitSheetLayout.h"
+#include "datagen/units/AircraftPictures.h"
+#include "datagen/units/PortGunPictures.h"
+#include "datagen/units/ShipDrawing.h"
+#include "datagen/units/UnitSheetLayout.h"
 
 namespace thalvane::datagen {
 namespace {

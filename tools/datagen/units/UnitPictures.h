@@ -2,8 +2,8 @@
 // 42 x 42 picture, two-square ships as the 84 x 84 blocks of the new sheet.
 #pragma once
 
-#include "datagen/ShipDesigns.h"
-#include "datagen/UnitPalette.h"
+#include "datagen/units/ShipDesigns.h"
+#include "datagen/units/UnitPalette.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace thalvane::datagen {

@@ -1,11 +1,11 @@
 // Assembling the unit sheets from the pictures and writing them.
-#include "datagen/UnitSheets.h"
+#include "datagen/units/UnitSheets.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "datagen/CornerPieces.h"
-#include "datagen/UnitPictures.h"
+#include "datagen/units/CornerPieces.h"
+#include "datagen/units/UnitPictures.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/ImageIO.h"
 

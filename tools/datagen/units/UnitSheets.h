@@ -4,8 +4,8 @@
 #pragma once
 
 #include "datagen/DataTree.h"
-#include "datagen/UnitPalette.h"
-#include "datagen/UnitSheetLayout.h"
+#include "datagen/units/UnitPalette.h"
+#include "datagen/units/UnitSheetLayout.h"
 #include "platform/gfx/Bitmap.h"
 #include "world/TypeCatalogue.h"
 

@@ -1,5 +1,5 @@
 // Building, placing and filling polygons.
-#include "datagen/VectorShape.h"
+#include "datagen/units/VectorShape.h"
 
 #include <algorithm>
 #include <cmath>
