@@ -122,7 +122,7 @@ TEST_F(Simulation, AGameSavedOnItsWayLoadsAndGoesOn) {
   std::filesystem::create_directories(o.save_file.parent_path());
   const GameOutcome played = autoplayer::play_game(base, o);
   ASSERT_TRUE(played.problem.empty()) << played.problem;
-  if (played.turns < 3) GTEST_SKIP() << "the mission ended before turn 3";
+  ASSERT_GE(played.turns, 3) << "the mission ended before turn 3, so nothing was saved on the way";
   Game g(base, std::make_unique<platform::VirtualClock>());
   const LoadResult loaded = load_game(g, o.save_file);
   ASSERT_TRUE(loaded.ok) << loaded.message;

@@ -1,4 +1,5 @@
 // Mission values, ranks and the rank names read from the rank files.
+#include "GeneratedTree.h"
 #include "rules/RulesFixture.h"
 #include "scores/victory/Ranks.h"
 #include "world/WorldTestSupport.h"
@@ -67,7 +68,7 @@ TEST(RankNames, ComeFromTheNationsRankFile) {
 }
 
 TEST(RankNames, EveryRankOfTheDataTreeHasAName) {
-  const std::filesystem::path data(THALVANE_DATA_DIR);
+  const std::filesystem::path& data = generated_data_tree();
   Game game(platform::BaseDirectory(data, data), std::make_unique<platform::VirtualClock>());
   for (int nation = NATION_USA; nation <= NATION_JAPAN; ++nation) {
     for (int rank = 1; rank <= 28; ++rank) EXPECT_FALSE(RankName(game, nation, rank).empty()) << nation << " " << rank;
