@@ -1,7 +1,9 @@
-// The unit pictures as the game cuts them from the sheets, and a few squares
-// of the battle map composed from them the way the battle window does: the
-// ground, then in a square beside a diagonal two-square ship the ship's
-// fill piece, then the unit picture on the unit's own square.
+// Squares of the battle map composed from the unit picture lists the way the
+// battle window draws them: the ground, then in a square beside a diagonal
+// two-square ship the ship's fill piece, then the unit picture on the unit's
+// own square. The corner rules are written down here from the game's rules
+// rather than taken from the generator, so that the generator's tests can
+// check its sheets against them.
 #pragma once
 
 #include <vector>
@@ -10,19 +12,13 @@
 #include "platform/gfx/Rect.h"
 #include "world/TypeCatalogue.h"
 
-namespace thalvane::datagen::testing {
+namespace thalvane::contact {
 
 // The picture lists of one side.
 struct UnitLists {
   std::vector<platform::Bitmap> pictures;  // 53 rows of 8: index 8 * picture row + heading
   std::vector<platform::Bitmap> fills;     // 18 rows of 8: index 8 * (new picture row - 100) + piece
 };
-
-// The lists cut from one side's three old sheets and new sheet: rows of
-// two-square ships (and the rows after them) from the new sheet, the
-// others from the old sheets, then rows 41 to 52 from the new sheet.
-UnitLists cut_unit_lists(const std::vector<platform::Bitmap>& old_sheets, const platform::Bitmap& new_sheet,
-                         const TypeCatalogue& types);
 
 // A 4 x 4-square map whose squares all show ground, with one two-square
 // ship of type code whose front square stands at (2, 2) heading heading,
@@ -45,4 +41,4 @@ constexpr int kLabelWidth = 14, kLabelHeight = 10;
 constexpr int kMapSquares = 4;
 constexpr int kShipX = 2, kShipY = 2;
 
-}  // namespace thalvane::datagen::testing
+}  // namespace thalvane::contact

@@ -1,18 +1,16 @@
-// Drawing a map picture: each square composed at full size from the sheets
+// Drawing a map picture: each square composed at full size from the lists
 // and shrunk, then the marks drawn over the shrunk picture.
-#include "MapPicture.h"
+#include "contact-sheets/MapPicture.h"
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "platform/gfx/Canvas.h"
-#include "platform/gfx/ImageIO.h"
 #include "world/CellCode.h"
 #include "world/Grid.h"
 
-namespace thalvane::datagen {
+namespace thalvane::contact {
 namespace {
 
 using platform::Bitmap;
@@ -23,15 +21,15 @@ constexpr int kSquare = 42;
 constexpr Color kLandGreen{0, 128, 0};
 
 // What the battle map draws on a square, without units and detection.
-Bitmap composed_square(const GameState& s, const MapArt& art, int column, int row) {
+Bitmap composed_square(const GameState& s, const GraphicsSet& set, int column, int row) {
   Bitmap square(kSquare, kSquare);
   Canvas canvas(square);
-  art.sea.draw(canvas, 0, 0, 0);
+  set.sea_tiles.draw(canvas, 0, 0, 0);
   const CellDescription d = decode_cell(s, column, row);
-  if (d.page == 0 && d.tile > 0) art.textures.draw(canvas, 0, 0, d.tile - 1);
-  if (d.page >= 1 && d.page <= 9 && d.symbol <= 43) art.symbols.draw(canvas, 0, 0, d.symbol - 37);
-  if (d.land) art.pieces.draw(canvas, 0, 0, d.page <= 14 ? d.page - 10 : d.tile - 550);
-  const Bitmap land = art.land.picture((column + 5) % 6 + 6 * ((row + 5) % 6));
+  if (d.page == 0 && d.tile > 0) set.terrain_textures.draw(canvas, 0, 0, d.tile - 1);
+  if (d.page >= 1 && d.page <= 9 && d.symbol <= 43) set.map_symbols.draw(canvas, 0, 0, d.symbol - 37);
+  if (d.land) set.land_pieces.draw(canvas, 0, 0, d.page <= 14 ? d.page - 10 : d.tile - 550);
+  const Bitmap land = set.land_texture.picture((column + 5) % 6 + 6 * ((row + 5) % 6));
   for (int y = 0; y < kSquare; ++y)
     for (int x = 0; x < kSquare; ++x)
       if (square.at(x, y) == kLandGreen.pixel()) square.set(x, y, land.at(x, y));
@@ -109,43 +107,14 @@ void draw_ports(Canvas& canvas, const GameState& s, Scale scale) {
 
 }  // namespace
 
-namespace {
-
-Bitmap sheet_of(const std::filesystem::path& root, const char* name) {
-  Bitmap sheet;
-  std::string error;
-  if (!platform::load_image(root / "BMP" / name, "", sheet, error)) throw std::runtime_error(error);
-  return sheet;
-}
-
-// Tiles (x, y) = (step_x * i, step_y * j) for the given columns and rows, row by row.
-void cut(platform::PictureList& list, const Bitmap& sheet, int columns, int rows, int step_x, int step_y, int top = 0) {
-  for (int j = 0; j < rows; ++j)
-    for (int i = 0; i < columns; ++i) list.add(sheet, step_x * i, top + step_y * j);
-}
-
-}  // namespace
-
-MapArt map_art(const std::filesystem::path& root, int texture_row) {
-  MapArt art;
-  cut(art.sea, sheet_of(root, "MR_POZ.BMP"), 7, 1, kSquare + 1, 0);
-  cut(art.symbols, sheet_of(root, "MR_SIM.BMP"), 12, 1, kSquare + 1, 0);
-  cut(art.pieces, sheet_of(root, "MR_ZEM.BMP"), 5, 10, kSquare + 1, kSquare + 1);
-  cut(art.land, sheet_of(root, "jungleMEGA.BMP"), 6, 6, kSquare, kSquare);
-  const Bitmap textures = sheet_of(root, "MR_TEX.BMP");
-  for (int i = 0; i < 17; ++i)  // pairs of tiles, a one-pixel gap after each pair
-    for (int half = 0; half < 2; ++half) art.textures.add(textures, 85 * i + kSquare * half, 43 * (texture_row - 1));
-  return art;
-}
-
-Bitmap map_picture(const GameState& s, const MapArt& art) {
+Bitmap map_picture(const GameState& s, const GraphicsSet& set) {
   const int shrink = std::max(s.map_width, s.map_height) <= 48 ? 2 : 3;
   const Scale scale{kSquare / shrink};
   Bitmap picture(scale.side * s.map_width, scale.side * s.map_height);
   for (int row = 1; row <= s.map_height; ++row)
     for (int column = 1; column <= s.map_width; ++column) {
       const platform::Rect r = scale.squares(column, row, 1);
-      shrink_into(picture, composed_square(s, art, column, row), r.x1, r.y1, shrink);
+      shrink_into(picture, composed_square(s, set, column, row), r.x1, r.y1, shrink);
     }
   Canvas canvas(picture);
   draw_zones(canvas, s, scale);
@@ -153,4 +122,4 @@ Bitmap map_picture(const GameState& s, const MapArt& art) {
   return picture;
 }
 
-}  // namespace thalvane::datagen
+}  // namespace thalvane::contact

@@ -1,16 +1,12 @@
-// Review pictures: sea, the strategic view's stretch, grids with captions.
-#include "datagen/ReviewPictures.h"
+// Sea, the strategic view's stretch, grids with captions.
+#include "contact-sheets/PictureGrid.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FontCache.h"
-#include "platform/gfx/ImageIO.h"
 
-namespace thalvane::datagen::testing {
+namespace thalvane::contact {
 namespace {
 
 using platform::Bitmap;
@@ -20,14 +16,6 @@ constexpr int kCaptionWidth = 72;
 
 }  // namespace
 
-void write_review(std::string_view name, const Bitmap& picture) {
-  const std::filesystem::path folder = std::filesystem::path(THALVANE_BINARY_DIR) / "review" / "units";
-  std::filesystem::create_directories(folder);
-  const std::vector<std::uint8_t> bytes = platform::encode_png(picture);
-  std::ofstream(folder / (std::string(name) + ".png"), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 Bitmap sea_square() {
   Bitmap sea(42, 42, platform::Color{34, 78, 124});
   for (int y = 0; y < 42; ++y)
@@ -36,12 +24,19 @@ Bitmap sea_square() {
   return sea;
 }
 
+Bitmap on_sea(const Bitmap& picture) {
+  Bitmap square = sea_square();
+  platform::Canvas(square).draw(0, 0, picture, platform::colors::white);
+  return square;
+}
+
 Bitmap squares_at(const Bitmap& picture, int size) {
   Bitmap out(picture.width() / 42 * size, picture.height() / 42 * size);
   platform::Canvas canvas(out);
   for (int y = 0; y < picture.height() / 42; ++y)
     for (int x = 0; x < picture.width() / 42; ++x)
-      canvas.copy_rect(platform::rect_at(size * x, size * y, size, size), picture, platform::rect_at(42 * x, 42 * y, 42, 42));
+      canvas.copy_rect(platform::rect_at(size * x, size * y, size, size), picture,
+                       platform::rect_at(42 * x, 42 * y, 42, 42));
   return out;
 }
 
@@ -69,17 +64,16 @@ Bitmap grid_of(const std::vector<Bitmap>& pictures, int columns, int gap, const 
   return out;
 }
 
-void write_pages(const std::string& prefix, const std::vector<Bitmap>& pictures, int columns,
-                 const std::vector<std::string>& captions, int rows_per_page) {
+std::vector<Bitmap> pages_of(const std::vector<Bitmap>& pictures, int columns, const std::vector<std::string>& captions,
+                             int rows_per_page) {
+  std::vector<Bitmap> pages;
   const int rows = int(captions.size());
   for (int first = 0; first < rows; first += rows_per_page) {
     const int last = std::min(rows, first + rows_per_page);
-    write_review(prefix + std::to_string(first / rows_per_page),
-                 grid_of({pictures.begin() + columns * first, pictures.begin() + columns * last}, columns, 4,
-                         {captions.begin() + first, captions.begin() + last}));
+    pages.push_back(grid_of({pictures.begin() + columns * first, pictures.begin() + columns * last}, columns, 4,
+                            {captions.begin() + first, captions.begin() + last}));
   }
+  return pages;
 }
 
-bool review_wanted() { return std::getenv("THALVANE_REVIEW_PICTURES") != nullptr; }
-
-}  // namespace thalvane::datagen::testing
+}  // namespace thalvane::contact
