@@ -37,6 +37,8 @@ class Application {
 
   Backend& backend() { return backend_; }
   Clock& clock() { return backend_.clock(); }
+  // Opening documents and handing messages to the mail program.
+  DesktopServices& desktop() { return backend_.desktop(); }
   FontCache& fonts() { return fonts_; }
   // The surface as last composed.
   const Bitmap& surface() const { return surface_; }
