@@ -78,12 +78,20 @@ SDL_Event key_event(Uint32 type, SDL_Keycode sym, Uint16 mod) {
   return e;
 }
 
+// The events the backend makes of sent; each must be stamped with the
+// clock's time between the sending and its being taken.
 std::vector<InputEvent> events_after(SdlBackend& backend, std::vector<SDL_Event> sent) {
+  InputEvent e;
+  while (backend.poll_event(e)) {
+  }  // what earlier waits collected
+  const std::uint64_t before = backend.clock().monotonic_ms();
   for (auto& e : sent) SDL_PushEvent(&e);
   backend.clock().wait(30);  // a wait pumps the window's events into the queue
   std::vector<InputEvent> got;
-  InputEvent e;
   while (backend.poll_event(e)) {
+    const std::uint64_t now = backend.clock().monotonic_ms();
+    check(e.time_ms >= before && e.time_ms <= now, "an event is stamped with its time of arrival: " +
+                                                       std::to_string(e.time_ms - before) + " ms after the start");
     if (e.kind != EventKind::mouse_move || sent.empty() || sent[0].type == SDL_MOUSEMOTION) got.push_back(e);
   }
   return got;

@@ -56,7 +56,7 @@ class HeadlessBackend final : public Backend {
   VirtualClock clock_;
   RecordingAudio audio_;
   RecordingDesktop desktop_;
-  EventQueue queue_;
+  EventQueue queue_{clock_};
   EventSource source_;
   Bitmap last_presented_;
   int present_count_ = 0;

@@ -80,7 +80,7 @@ class SdlBackendImpl final : public SdlBackend {
   std::unique_ptr<sdl::Audio> audio_;
   sdl::PumpingClock clock_;
   XdgDesktop desktop_{clock_};  // its programs start while the window stays alive
-  EventQueue queue_;
+  EventQueue queue_{clock_};
   std::set<int> swallowed_keys_;  // pressed for the window itself (fullscreen); their releases are dropped too
 };
 

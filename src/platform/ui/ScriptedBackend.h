@@ -40,7 +40,7 @@ class ScriptedBackend final : public Backend {
 
   Backend& inner_;
   Source source_;
-  EventQueue scripted_;  // passes the source's events on, keeping their key state
+  EventQueue scripted_{inner_.clock()};  // passes the source's events on, keeping their key state
   RecordingDesktop desktop_;
 };
 
