@@ -1,11 +1,11 @@
-// xdg-email first, an .eml file second.
-#include "platform/MailHandoff.h"
+// An .eml file named after the subject, numbered past the files already there.
+#include "platform/MailFile.h"
 
 #include <cctype>
 #include <cstdint>
+#include <ctime>
 #include <span>
 
-#include "platform/ChildProcess.h"
 #include "platform/core/AtomicFile.h"
 
 namespace thalvane::platform {
@@ -14,20 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A mail program that is already running takes the message at once; one that
-// starts with its compose window may keep xdg-email waiting until it closes.
-constexpr int kMailPatienceMs = 1500;
 constexpr int kMostNumberedFiles = 1000;
-
-std::vector<std::string> xdg_email_arguments(const MailMessage& message) {
-  std::vector<std::string> argv = {"xdg-email", "--subject", message.subject, "--body", message.body};
-  for (const auto& file : message.attachments) {
-    argv.push_back("--attach");
-    argv.push_back(file.string());
-  }
-  if (!message.to.empty()) argv.push_back(message.to);
-  return argv;
-}
 
 std::string file_stem(const std::string& subject) {
   std::string stem;
@@ -59,16 +46,11 @@ fs::path save_as_eml(const MailMessage& message, const fs::path& folder, std::st
 
 }  // namespace
 
-MailHandoff hand_to_mail_program(const MailMessage& message, const fs::path& fallback_folder, Clock& clock) {
+MailHandoff save_mail_file(const MailMessage& message, const fs::path& folder, std::string why_not_sent) {
   MailHandoff handoff;
-  handoff.error = run_program(xdg_email_arguments(message), clock, kMailPatienceMs)
-                      .failure("the mail program could not take the message");
-  if (handoff.error.empty()) {
-    handoff.by_mail_program = true;
-    return handoff;
-  }
+  handoff.error = std::move(why_not_sent);
   std::string save_error;
-  handoff.saved_file = save_as_eml(message, fallback_folder, save_error);
+  handoff.saved_file = save_as_eml(message, folder, save_error);
   if (handoff.saved_file.empty()) handoff.error += "; cannot save the message either: " + save_error;
   return handoff;
 }

@@ -1,7 +1,9 @@
 // The demonstration forms, laid out in fixed pixels like the game's screens.
-#include "platform/ui/DemoForms.h"
+#include "app/DemoForms.h"
 
-namespace thalvane::platform {
+namespace thalvane::app {
+
+using namespace platform;
 
 namespace {
 
@@ -72,7 +74,7 @@ DemoModalForm::DemoModalForm(Application& app, ListBox& log)
 
 DemoForm::DemoForm(Application& app, std::filesystem::path files)
     : Form(app), files_(std::move(files)), title_(*this), status_(*this), open_modal_(*this), message_(*this),
-      question_(*this), open_file_(*this), save_file_(*this), exit_(*this), flat_(*this), alpha_(*this), beta_(*this),
+      question_(*this), open_file_(*this), save_file_(*this), help_(*this), exit_(*this), flat_(*this), alpha_(*this), beta_(*this),
       panel_(*this), name_caption_(panel_), name_(panel_), disabled_(panel_), sound_(panel_), confirm_exit_(panel_),
       drawing_(*this), flag_(*this), log_(*this), games_(*this), pages_(*this), page_main_(pages_), page_map_(pages_),
       page_move_(pages_), page_main_text_(page_main_), page_map_text_(page_map_), page_move_text_(page_move_),
@@ -82,6 +84,7 @@ DemoForm::DemoForm(Application& app, std::filesystem::path files)
   placement = FormPlacement::maximized;
   key_preview = true;
   lay_out_top();
+  lay_out_speed_buttons();
   lay_out_panel();
   lay_out_drawing();
   lay_out_lists();
@@ -115,8 +118,18 @@ void DemoForm::lay_out_top() {
     const auto chosen = save_file_dialog(app(), {files_, "*.sav", "Thalvane  Save game", "Demo T1"});
     status_.caption = chosen ? "Saved as: " + *chosen : "Save cancelled";
   };
+  place(help_, "btHelp", "Notes...", rect_at(588, 34, 106, 25));
+  help_.hint = "Opens notes.txt with its default program";
+  help_.on_click = [this] {
+    const std::string error = app().desktop().open_with_default_program((files_ / "notes.txt").string());
+    if (error.empty()) status_.caption = "Notes opened";
+    else message_box(app(), error);
+  };
   place(exit_, "btExit", "Exit", rect_at(700, 34, 88, 25));
   exit_.on_click = [this] { close(); };
+}
+
+void DemoForm::lay_out_speed_buttons() {
   place(flat_, "sbtFlat", "Flat", rect_at(8, 88, 90, 24));
   flat_.flat = true;
   flat_.glyph = star_glyph();
@@ -238,4 +251,4 @@ void DemoForm::lay_out_progress() {
   timer_.start();
 }
 
-}  // namespace thalvane::platform
+}  // namespace thalvane::app
