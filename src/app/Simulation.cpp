@@ -1,5 +1,5 @@
 // Playing games headless, one after another or in parallel.
-#include "opponent/autoplayer/Simulation.h"
+#include "app/Simulation.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <thread>
 
+#include "autoplayer/Autoplayer.h"
 #include "opponent/OpponentPhase.h"
-#include "opponent/autoplayer/Autoplayer.h"
 #include "platform/core/Clock.h"
 #include "rules/Invariants.h"
 #include "rules/NullView.h"
@@ -18,7 +18,7 @@
 #include "setup/SavedGame.h"
 #include "world/Units.h"
 
-namespace thalvane::autoplayer {
+namespace thalvane::app {
 
 namespace {
 
@@ -130,7 +130,7 @@ class SimulatedGame::Impl {
 
   GameOptions options_;
   Game g_;
-  Autoplayer player_;
+  autoplayer::Autoplayer player_;
   NullView view_;
   GameOutcome outcome_;
 };
@@ -235,4 +235,4 @@ std::vector<std::string> summary_lines(const std::vector<GameOutcome>& outcomes)
   return lines;
 }
 
-}  // namespace thalvane::autoplayer
+}  // namespace thalvane::app

@@ -14,7 +14,7 @@
 #include "platform/core/Paths.h"
 #include "world/Game.h"
 
-namespace thalvane::autoplayer {
+namespace thalvane::app {
 
 struct GameOptions {
   int record = 0;               // catalogue record, 1-based
@@ -85,4 +85,4 @@ std::string outcome_line(const GameOutcome& o);
 // level, defeats, other endings and mean turns.
 std::vector<std::string> summary_lines(const std::vector<GameOutcome>& outcomes);
 
-}  // namespace thalvane::autoplayer
+}  // namespace thalvane::app

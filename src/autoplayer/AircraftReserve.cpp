@@ -1,10 +1,10 @@
 // Placing waiting aircraft.
-#include "opponent/autoplayer/AircraftReserve.h"
+#include "autoplayer/AircraftReserve.h"
 
 #include <optional>
 
-#include "opponent/AirBase.h"
-#include "opponent/autoplayer/Reach.h"
+#include "autoplayer/Reach.h"
+#include "rules/AirBase.h"
 #include "rules/BattleView.h"
 #include "rules/Detection.h"
 #include "world/Grid.h"

@@ -1,5 +1,5 @@
 // Airfield strengths by counting aircraft about a square.
-#include "opponent/autoplayer/Airfields.h"
+#include "autoplayer/Airfields.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,15 +1,15 @@
 // One order of the autoplayer at a time.
-#include "opponent/autoplayer/Autoplayer.h"
+#include "autoplayer/Autoplayer.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "opponent/autoplayer/AircraftReserve.h"
-#include "opponent/autoplayer/Goals.h"
-#include "opponent/autoplayer/Purchases.h"
-#include "opponent/autoplayer/Roles.h"
-#include "opponent/autoplayer/SquareChoice.h"
-#include "opponent/autoplayer/Threat.h"
+#include "autoplayer/AircraftReserve.h"
+#include "autoplayer/Goals.h"
+#include "autoplayer/Purchases.h"
+#include "autoplayer/Roles.h"
+#include "autoplayer/SquareChoice.h"
+#include "autoplayer/Threat.h"
 #include "rules/Combat.h"
 #include "rules/Orders.h"
 #include "rules/Repair.h"

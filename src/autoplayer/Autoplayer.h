@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "opponent/autoplayer/SeaDistances.h"
-#include "opponent/autoplayer/Plans.h"
+#include "autoplayer/Plans.h"
+#include "autoplayer/SeaDistances.h"
 #include "rules/BattleView.h"
 #include "world/Game.h"
 

@@ -1,14 +1,14 @@
 // Goals by mission kind.
-#include "opponent/autoplayer/Goals.h"
+#include "autoplayer/Goals.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
 
-#include "opponent/autoplayer/Reach.h"
-#include "opponent/autoplayer/RepairTrips.h"
-#include "opponent/autoplayer/Roles.h"
-#include "production/UnitCreation.h"
+#include "autoplayer/Reach.h"
+#include "autoplayer/RepairTrips.h"
+#include "autoplayer/Roles.h"
+#include "rules/UnitCreation.h"
 #include "world/Units.h"
 
 namespace thalvane::autoplayer {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "opponent/autoplayer/SeaDistances.h"
-#include "opponent/autoplayer/Plans.h"
+#include "autoplayer/Plans.h"
+#include "autoplayer/SeaDistances.h"
 #include "world/Game.h"
 #include "world/Grid.h"
 

@@ -2,8 +2,8 @@
 // enemy each unit goes for this phase, and which port each ship goes to take.
 #pragma once
 
-#include "opponent/autoplayer/PortPlan.h"
-#include "opponent/autoplayer/TargetPlan.h"
+#include "autoplayer/PortPlan.h"
+#include "autoplayer/TargetPlan.h"
 
 namespace thalvane::autoplayer {
 

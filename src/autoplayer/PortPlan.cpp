@@ -1,10 +1,10 @@
 // Ports shared out by strength and way.
-#include "opponent/autoplayer/PortPlan.h"
+#include "autoplayer/PortPlan.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "opponent/autoplayer/Roles.h"
+#include "autoplayer/Roles.h"
 #include "world/Units.h"
 
 namespace thalvane::autoplayer {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "opponent/autoplayer/SeaDistances.h"
+#include "autoplayer/SeaDistances.h"
 #include "world/Game.h"
 #include "world/Grid.h"
 

@@ -1,6 +1,6 @@
 // Buying by need: the armour the player must strike with each kind of weapon
 // against the shots he can bring of it.
-#include "opponent/autoplayer/Purchases.h"
+#include "autoplayer/Purchases.h"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "opponent/autoplayer/Airfields.h"
-#include "opponent/autoplayer/Reach.h"
-#include "opponent/autoplayer/Roles.h"
-#include "production/UnitCreation.h"
+#include "autoplayer/Airfields.h"
+#include "autoplayer/Reach.h"
+#include "autoplayer/Roles.h"
 #include "rules/Detection.h"
+#include "rules/UnitCreation.h"
 #include "world/Units.h"
 
 namespace thalvane::autoplayer {

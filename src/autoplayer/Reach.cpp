@@ -1,5 +1,5 @@
 // Ways to the target: onto it, or into firing range of it.
-#include "opponent/autoplayer/Reach.h"
+#include "autoplayer/Reach.h"
 
 #include <algorithm>
 #include <cstdlib>

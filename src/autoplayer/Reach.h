@@ -3,7 +3,7 @@
 // sea, and at the end of the phase it is back at its base.
 #pragma once
 
-#include "opponent/autoplayer/SeaDistances.h"
+#include "autoplayer/SeaDistances.h"
 #include "world/Game.h"
 #include "world/Grid.h"
 

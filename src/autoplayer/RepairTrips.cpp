@@ -1,7 +1,7 @@
 // The nearest own port within a short trip.
-#include "opponent/autoplayer/RepairTrips.h"
+#include "autoplayer/RepairTrips.h"
 
-#include "opponent/autoplayer/Roles.h"
+#include "autoplayer/Roles.h"
 
 namespace thalvane::autoplayer {
 

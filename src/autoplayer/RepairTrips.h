@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "opponent/autoplayer/SeaDistances.h"
+#include "autoplayer/SeaDistances.h"
 #include "world/Game.h"
 #include "world/Grid.h"
 

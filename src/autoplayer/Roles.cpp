@@ -1,5 +1,5 @@
 // The roles by type and state.
-#include "opponent/autoplayer/Roles.h"
+#include "autoplayer/Roles.h"
 
 #include "world/TypeCatalogue.h"
 

@@ -1,5 +1,5 @@
 // Breadth-first fields of sea steps, one per goal square and pattern.
-#include "opponent/autoplayer/SeaDistances.h"
+#include "autoplayer/SeaDistances.h"
 
 #include <deque>
 

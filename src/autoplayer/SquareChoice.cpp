@@ -1,11 +1,11 @@
 // Costs of squares in quarter steps.
-#include "opponent/autoplayer/SquareChoice.h"
+#include "autoplayer/SquareChoice.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "opponent/autoplayer/Roles.h"
-#include "opponent/autoplayer/Threat.h"
+#include "autoplayer/Roles.h"
+#include "autoplayer/Threat.h"
 #include "rules/Terrain.h"
 #include "world/Units.h"
 

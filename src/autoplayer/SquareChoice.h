@@ -4,8 +4,8 @@
 // gives way instead, in case it blocks a friend in a narrow passage.
 #pragma once
 
-#include "opponent/autoplayer/Goals.h"
-#include "opponent/autoplayer/SeaDistances.h"
+#include "autoplayer/Goals.h"
+#include "autoplayer/SeaDistances.h"
 #include "world/Game.h"
 
 namespace thalvane::autoplayer {

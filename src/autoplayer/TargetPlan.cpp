@@ -1,13 +1,13 @@
 // Sharing the enemy out among the player's units.
-#include "opponent/autoplayer/TargetPlan.h"
+#include "autoplayer/TargetPlan.h"
 
 #include <algorithm>
 #include <tuple>
 #include <vector>
 
-#include "opponent/autoplayer/Reach.h"
-#include "opponent/autoplayer/RepairTrips.h"
-#include "opponent/autoplayer/Roles.h"
+#include "autoplayer/Reach.h"
+#include "autoplayer/RepairTrips.h"
+#include "autoplayer/Roles.h"
 #include "rules/Detection.h"
 #include "world/Units.h"
 

@@ -1,5 +1,5 @@
 // Danger by counting the enemy units in reach.
-#include "opponent/autoplayer/Threat.h"
+#include "autoplayer/Threat.h"
 
 #include <algorithm>
 #include <cstdlib>

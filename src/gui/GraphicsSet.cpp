@@ -1,10 +1,10 @@
 // Loading the graphics set: the sheets in a fixed order, with the progress
 // steps the loading screen counts (17 in all).
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 
 #include <array>
 
-#include "battle/GraphicsSet_local.h"
+#include "gui/GraphicsSet_local.h"
 
 namespace thalvane {
 namespace {

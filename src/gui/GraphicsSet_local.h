@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 
 namespace thalvane::graphics_set {
 

@@ -3,7 +3,7 @@
 // decides which unit picture rows come from them.
 #include <array>
 
-#include "battle/GraphicsSet_local.h"
+#include "gui/GraphicsSet_local.h"
 
 namespace thalvane::graphics_set {
 namespace {

@@ -1,7 +1,7 @@
 // Loading sheets and cutting tiles, with the first error kept.
 #include <string>
 
-#include "battle/GraphicsSet_local.h"
+#include "gui/GraphicsSet_local.h"
 #include "platform/gfx/ImageIO.h"
 
 namespace thalvane::graphics_set {

@@ -1,5 +1,5 @@
 // The table of effect numbers, their files and their waits.
-#include "extras/SoundEffects.h"
+#include "gui/SoundEffects.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include "opponent/Opponent_local.h"
 #include "opponent/Zones.h"
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 
 namespace thalvane {
 

@@ -1,5 +1,5 @@
 // The air-base test.
-#include "opponent/AirBase.h"
+#include "rules/AirBase.h"
 
 #include <cstdlib>
 

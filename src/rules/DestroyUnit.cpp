@@ -3,10 +3,10 @@
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
 #include "rules/Rules_local.h"
+#include "rules/ScoreEvent.h"
 #include "rules/Terrain.h"
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
-#include "scores/victory/ScoreEvent.h"
 
 namespace thalvane {
 

@@ -1,12 +1,12 @@
 // EndMission and what it records.
-#include "scores/victory/EndMission.h"
+#include "rules/EndMission.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "rules/BattleView.h"
-#include "scores/victory/Ranks.h"
-#include "scores/victory/ScoreEvent.h"
+#include "rules/Ranks.h"
+#include "rules/ScoreEvent.h"
 #include "world/ScenarioFile.h"
 
 namespace thalvane {

@@ -1,11 +1,11 @@
 // The enemy phase between two player phases, with its banner sequence.
 #include "opponent/OpponentPhase.h"
 #include "rules/Detection.h"
+#include "rules/EndMission.h"
 #include "rules/Pause.h"
 #include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
-#include "scores/victory/EndMission.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
 
 namespace thalvane {
 

@@ -1,10 +1,10 @@
 // Escorted ships arriving.
-#include "opponent/Escort.h"
+#include "rules/Escort.h"
 
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
 #include "rules/Rules_local.h"
-#include "scores/victory/ScoreEvent.h"
+#include "rules/ScoreEvent.h"
 
 namespace thalvane {
 

@@ -1,16 +1,16 @@
 // carry_out_order, step by step.
 #include "rules/Orders.h"
 
-#include "opponent/Escort.h"
-#include "opponent/PortCapture.h"
 #include "rules/Combat.h"
 #include "rules/Detection.h"
+#include "rules/EndMission.h"
+#include "rules/Escort.h"
 #include "rules/PathSearch.h"
 #include "rules/Pause.h"
+#include "rules/PortCapture.h"
 #include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
-#include "scores/victory/EndMission.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
 
 namespace thalvane {
 

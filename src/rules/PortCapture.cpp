@@ -1,13 +1,13 @@
 // Capture of ports and the opponent's answer to it.
-#include "opponent/PortCapture.h"
+#include "rules/PortCapture.h"
 
 #include <algorithm>
 
 #include "rules/Rules_local.h"
+#include "rules/ScoreEvent.h"
 #include "rules/Terrain.h"
 #include "rules/TurnSequence.h"
-#include "scores/victory/ScoreEvent.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
 
 namespace thalvane {
 

@@ -1,5 +1,5 @@
 // Mission values, ranks and rank names.
-#include "scores/victory/Ranks.h"
+#include "rules/Ranks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/AtomicFile.h"
-#include "scores/victory/Rounding.h"
+#include "rules/Rounding.h"
 
 namespace thalvane {
 

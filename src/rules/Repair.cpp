@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/EndMission.h"
 #include "rules/MovementRange.h"
 #include "rules/Orders.h"
 #include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
-#include "scores/victory/EndMission.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
 
 namespace thalvane {
 

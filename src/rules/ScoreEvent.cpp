@@ -1,11 +1,11 @@
 // The score events as a table of effects.
-#include "scores/victory/ScoreEvent.h"
+#include "rules/ScoreEvent.h"
 
 #include <algorithm>
 #include <cassert>
 
 #include "rules/BattleView.h"
-#include "scores/victory/Rounding.h"
+#include "rules/Rounding.h"
 
 namespace thalvane {
 

@@ -1,5 +1,5 @@
 // Unit records from their types, and ships into their home zones.
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 
 #include <array>
 #include <optional>

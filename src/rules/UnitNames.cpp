@@ -1,5 +1,5 @@
 // Drawing unit names from the nation's name file.
-#include "production/UnitNames.h"
+#include "rules/UnitNames.h"
 
 #include <array>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "platform/core/AtomicFile.h"
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "world/Units.h"
 
 namespace thalvane {

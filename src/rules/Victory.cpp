@@ -1,5 +1,5 @@
 // The two victory checks, goal by goal.
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
 
 #include "world/Units.h"
 

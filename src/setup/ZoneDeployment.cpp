@@ -5,7 +5,7 @@
 #include <array>
 
 #include "opponent/Zones.h"
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "setup/ShipMoves.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"

@@ -3,7 +3,7 @@
 // every time, also in parallel.
 #include <gtest/gtest.h>
 
-#include "opponent/autoplayer/Simulation.h"
+#include "app/Simulation.h"
 #include "setup/MiniSea.h"
 #include "setup/SavedGame.h"
 #include "world/Units.h"
@@ -11,8 +11,8 @@
 namespace thalvane::testing {
 namespace {
 
-using autoplayer::GameOptions;
-using autoplayer::GameOutcome;
+using app::GameOptions;
+using app::GameOutcome;
 
 class Simulation : public ::testing::Test {
  public:
@@ -40,7 +40,7 @@ class Simulation : public ::testing::Test {
 
   static std::vector<std::string> lines(const std::vector<GameOutcome>& outcomes) {
     std::vector<std::string> out;
-    for (const GameOutcome& o : outcomes) out.push_back(autoplayer::outcome_line(o));
+    for (const GameOutcome& o : outcomes) out.push_back(app::outcome_line(o));
     return out;
   }
 
@@ -50,9 +50,9 @@ class Simulation : public ::testing::Test {
 
 TEST_F(Simulation, TheAutoplayerPlaysTheMissionToItsEndKeepingEveryInvariant) {
   int won = 0, sunk = 0;
-  for (const GameOutcome& o : autoplayer::play_games(base, games(4), 1)) {
+  for (const GameOutcome& o : app::play_games(base, games(4), 1)) {
     EXPECT_TRUE(o.problem.empty()) << o.problem;
-    EXPECT_TRUE(autoplayer::ended_properly(o)) << autoplayer::outcome_line(o);
+    EXPECT_TRUE(app::ended_properly(o)) << app::outcome_line(o);
     EXPECT_GE(o.result, RESULT_DEFEAT);
     EXPECT_LE(o.turns, o.last_turn);
     won += o.result >= RESULT_MINOR_VICTORY;
@@ -63,9 +63,9 @@ TEST_F(Simulation, TheAutoplayerPlaysTheMissionToItsEndKeepingEveryInvariant) {
 }
 
 TEST_F(Simulation, TheSameGamesGiveTheSameLinesAlsoInParallel) {
-  const auto first = lines(autoplayer::play_games(base, games(4, false), 1));
-  EXPECT_EQ(lines(autoplayer::play_games(base, games(4, false), 1)), first);
-  EXPECT_EQ(lines(autoplayer::play_games(base, games(4, false), 2)), first);
+  const auto first = lines(app::play_games(base, games(4, false), 1));
+  EXPECT_EQ(lines(app::play_games(base, games(4, false), 1)), first);
+  EXPECT_EQ(lines(app::play_games(base, games(4, false), 2)), first);
   EXPECT_NE(first[0], first[1]) << "games of different seeds should differ";
 }
 
@@ -80,17 +80,17 @@ TEST_F(Simulation, LinesAndSummaryNameEveryFigure) {
   won.computer_losses = 9;
   cut = won;
   cut.options.seed = 4;
-  cut.result = autoplayer::kUnfinished;
+  cut.result = app::kUnfinished;
   cut.turns = 80;
   failed = won;
   failed.options.record = 8;
-  failed.result = autoplayer::kFailed;
+  failed.result = app::kFailed;
   failed.problem = "setup failed: no map";
-  EXPECT_EQ(autoplayer::outcome_line(won),
+  EXPECT_EQ(app::outcome_line(won),
             "scenario 7 seed 3 result victory score 340 turns 14 losses player 2 computer 9");
-  EXPECT_EQ(autoplayer::outcome_line(failed),
+  EXPECT_EQ(app::outcome_line(failed),
             "scenario 8 seed 3 result failed score 340 turns 14 losses player 2 computer 9: setup failed: no map");
-  EXPECT_EQ(autoplayer::summary_lines({won, cut, failed}),
+  EXPECT_EQ(app::summary_lines({won, cut, failed}),
             (std::vector<std::string>{"scenario 7: games 2, wins 1 (minor 0, victory 1, major 0), defeats 0, "
                                       "unfinished 1, failed 0, mean turns 47.0",
                                       "scenario 8: games 1, wins 0 (minor 0, victory 0, major 0), defeats 0, "
@@ -103,15 +103,15 @@ TEST_F(Simulation, AGameCutAtTheCapEndedProperlyOnlyWithoutAnEarlierLastTurn) {
   const struct {
     int result, last_turn, cap;
     bool proper;
-  } cases[] = {{RESULT_DEFEAT, 12, 80, true},         {autoplayer::kUnfinished, 0, 80, true},
-               {autoplayer::kUnfinished, 82, 80, true}, {autoplayer::kUnfinished, 12, 80, false},
-               {autoplayer::kFailed, 12, 80, false}};
+  } cases[] = {{RESULT_DEFEAT, 12, 80, true},         {app::kUnfinished, 0, 80, true},
+               {app::kUnfinished, 82, 80, true}, {app::kUnfinished, 12, 80, false},
+               {app::kFailed, 12, 80, false}};
   for (const auto& c : cases) {
     GameOutcome o;
     o.result = c.result;
     o.last_turn = c.last_turn;
     o.options.max_turns = c.cap;
-    EXPECT_EQ(autoplayer::ended_properly(o), c.proper) << c.result << " " << c.last_turn;
+    EXPECT_EQ(app::ended_properly(o), c.proper) << c.result << " " << c.last_turn;
   }
 }
 
@@ -120,7 +120,7 @@ TEST_F(Simulation, AGameSavedOnItsWayLoadsAndGoesOn) {
   o.save_turn = 3;
   o.save_file = tree.root() / "SAVE" / "turn3.sav";
   std::filesystem::create_directories(o.save_file.parent_path());
-  const GameOutcome played = autoplayer::play_game(base, o);
+  const GameOutcome played = app::play_game(base, o);
   ASSERT_TRUE(played.problem.empty()) << played.problem;
   if (played.turns < 3) GTEST_SKIP() << "the mission ended before turn 3";
   Game g(base, std::make_unique<platform::VirtualClock>());

@@ -1,5 +1,5 @@
 // Sea steps round land, up to the edges of the largest map the grid holds.
-#include "opponent/autoplayer/SeaDistances.h"
+#include "autoplayer/SeaDistances.h"
 
 #include "rules/RulesFixture.h"
 

@@ -1,6 +1,6 @@
 // The graphics-set loader on small synthetic sheets: every pixel of a sheet
 // has its own colour, x + 2048 y, so a cut picture tells where it came from.
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 
 #include <gtest/gtest.h>
 

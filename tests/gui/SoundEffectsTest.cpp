@@ -1,6 +1,6 @@
 // Sound effects: which file every number plays, the two waits, the numbers
 // that play nothing, and case-blind lookup of the files.
-#include "extras/SoundEffects.h"
+#include "gui/SoundEffects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Where the player may place an aircraft.
-#include "opponent/AirBase.h"
+#include "rules/AirBase.h"
 #include "rules/RulesFixture.h"
 
 namespace thalvane::testing {

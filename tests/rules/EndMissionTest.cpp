@@ -1,6 +1,6 @@
 // The end of a mission: the score, the campaign record and the hand-over.
+#include "rules/EndMission.h"
 #include "rules/RulesFixture.h"
-#include "scores/victory/EndMission.h"
 #include "world/WorldTestSupport.h"
 
 namespace thalvane::testing {

@@ -1,5 +1,5 @@
 // Escorted ships arriving at their destination port.
-#include "opponent/Escort.h"
+#include "rules/Escort.h"
 #include "rules/RulesFixture.h"
 
 namespace thalvane::testing {

@@ -1,5 +1,5 @@
 // Ports changing hands and the opponent's answer to it.
-#include "opponent/PortCapture.h"
+#include "rules/PortCapture.h"
 #include "rules/RulesFixture.h"
 
 namespace thalvane::testing {

@@ -1,6 +1,6 @@
 // Mission values, ranks and the rank names read from the rank files.
+#include "rules/Ranks.h"
 #include "rules/RulesFixture.h"
-#include "scores/victory/Ranks.h"
 #include "world/WorldTestSupport.h"
 
 namespace thalvane::testing {

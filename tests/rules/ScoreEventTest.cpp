@@ -1,7 +1,7 @@
 // Score events: points and mission score, rounded halves to even.
+#include "rules/Rounding.h"
 #include "rules/RulesFixture.h"
-#include "scores/victory/Rounding.h"
-#include "scores/victory/ScoreEvent.h"
+#include "rules/ScoreEvent.h"
 
 namespace thalvane::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Creating units: records from types, home-zone squares, the grid writes.
 #include <gtest/gtest.h>
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "setup/SetupTestSupport.h"
 #include "world/Units.h"
 

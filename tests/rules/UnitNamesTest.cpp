@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "production/UnitCreation.h"
-#include "production/UnitNames.h"
+#include "rules/UnitCreation.h"
+#include "rules/UnitNames.h"
 #include "setup/SetupTestSupport.h"
 #include "world/Units.h"
 

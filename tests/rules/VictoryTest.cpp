@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "rules/RulesFixture.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
 
 namespace thalvane::testing {
 namespace {

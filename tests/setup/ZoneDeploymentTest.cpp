@@ -1,7 +1,7 @@
 // Zone deployment and port garrisons of the computer's groups.
 #include <gtest/gtest.h>
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "setup/SetupTestSupport.h"
 #include "setup/ZoneDeployment.h"
 #include "world/TypeCatalogue.h"

@@ -7,8 +7,8 @@
 #include <iostream>
 #include <string>
 
-#include "battle/GraphicsSet.h"
 #include "contact-sheets/ContactSheet.h"
+#include "gui/GraphicsSet.h"
 #include "platform/gfx/ImageIO.h"
 
 namespace {
