@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "opponent/Zones.h"
+#include "rules/UnitCreation.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "opponent/Opponent_local.h"
-#include "opponent/Zones.h"
 #include "rules/UnitCreation.h"
 
 namespace thalvane {

@@ -55,13 +55,6 @@ bool within(int value, int centre, int reach) { return std::abs(value - centre) 
 
 }  // namespace
 
-int home_zone_of(const GameState& s, int nation) {
-  for (int z = kHomeZones; z >= 1; --z) {
-    if (s.zones[z].nation == nation) return z;
-  }
-  return 0;
-}
-
 const Zone* zone_at(const GameState& s, int z) { return z >= 1 && z <= kMaxZones ? &s.zones[z] : nullptr; }
 
 Square zone_centre(const Zone& zone) { return {zone.X0 + zone.size / 2, zone.Y0 + zone.size / 2}; }

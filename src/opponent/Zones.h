@@ -1,16 +1,13 @@
-// The zones of the sea as the computer sees them: the four home zones where
-// new units appear, the sea zones 5..NO_ZONA+4 its groups patrol, and moving
-// a group from one zone to a neighbouring one.
+// The zones of the sea as the computer sees them: the sea zones 5..NO_ZONA+4
+// its groups patrol, and moving a group from one zone to a neighbouring one.
+// The four home zones where new units appear belong to unit creation
+// (rules/UnitCreation.h).
 #pragma once
 
 #include "world/Game.h"
 #include "world/Grid.h"
 
 namespace thalvane {
-
-// The home zone (1..4) owned by nation, the highest-numbered if several; 0
-// when no home zone is the nation's.
-int home_zone_of(const GameState& s, int nation);
 
 // Zone z when it is a zone of the table (1..25); null for any other number
 // (an empty link, or a link a map file wrote past the table).

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "opponent/Zones.h"
 #include "world/CellCode.h"
 #include "world/Grid.h"
 #include "world/MapPlacement.h"
@@ -102,6 +101,13 @@ void fill_from_type(UnitRecord& u, const TypeRecord& t, int type, int group) {
 }
 
 }  // namespace
+
+int home_zone_of(const GameState& s, int nation) {
+  for (int z = kHomeZones; z >= 1; --z) {
+    if (s.zones[z].nation == nation) return z;
+  }
+  return 0;
+}
 
 bool is_free_sea(const GameState& s, int x, int y) {
   if (!on_map(s, x, y)) return false;

@@ -18,6 +18,10 @@ namespace thalvane {
 // ship could find no square in the home zones: it is then off the map.
 bool CreateUnit(Game& g, int id, int type, int group);
 
+// The home zone (1..4) owned by nation, the highest-numbered if several; 0
+// when no home zone is the nation's.
+int home_zone_of(const GameState& s, int nation);
+
 // Puts a ship on the first usable squares of its nation's home zone, then of
 // the partner nation's, then of the partner's zone shifted 4 columns. False,
 // with nothing written, when none of the three has room.

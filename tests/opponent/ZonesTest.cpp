@@ -1,4 +1,4 @@
-// Home zones, zone changes of groups, transit and arrival.
+// Zone changes of groups, transit and arrival.
 #include <gtest/gtest.h>
 
 #include "opponent/Groups.h"
@@ -37,15 +37,6 @@ std::unique_ptr<Game> zones_game(int z) {
 }
 
 void link(GameState& s, int z, std::array<std::uint8_t, 5> links) { s.zones[z].links = links; }
-
-TEST(HomeZones, TheHighestNumberedZoneOfTheNationWins) {
-  GameState s;
-  for (int z = 1; z <= 4; ++z) s.zones[z].nation = 2;
-  s.zones[1].nation = 3;
-  EXPECT_EQ(home_zone_of(s, 2), 4);
-  EXPECT_EQ(home_zone_of(s, 3), 1);
-  EXPECT_EQ(home_zone_of(s, 4), 0);
-}
 
 TEST(WantsZoneChange, AsksForAReasonAndAnOpenNeighbour) {
   const struct {

@@ -81,6 +81,15 @@ TEST(CreateUnit, NamesUnitsOnlyInGamesOfTypesOneToThree) {
   EXPECT_TRUE(unit(g->s, 60001).IME.empty());
 }
 
+TEST(HomeZones, TheHighestNumberedZoneOfTheNationWins) {
+  GameState s;
+  for (int z = 1; z <= 4; ++z) s.zones[z].nation = 2;
+  s.zones[1].nation = 3;
+  EXPECT_EQ(home_zone_of(s, 2), 4);
+  EXPECT_EQ(home_zone_of(s, 3), 1);
+  EXPECT_EQ(home_zone_of(s, 4), 0);
+}
+
 TEST(PlaceInHomeZone, WalksColumnsAndRowsByDirection) {
   auto g = home_game();
   // Each row of a column takes a unit at x, then one at x + 1; direction 0
