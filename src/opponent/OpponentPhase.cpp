@@ -136,6 +136,8 @@ void InitialiseOpponent(Game& g) {
   if (g.s.game_loaded) ResumeLoadedGroups(g.s);
 }
 
+void InstallOpponent(Game& g) { g.run_opponent_phase = RunOpponentPhase; }
+
 void RunOpponentPhase(Game& g) {
   pause(g, kPhaseStartMs);
   g.s.opponent_busy = 1;

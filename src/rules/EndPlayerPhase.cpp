@@ -1,5 +1,6 @@
 // The enemy phase between two player phases, with its banner sequence.
-#include "opponent/OpponentPhase.h"
+#include <cassert>
+
 #include "rules/Detection.h"
 #include "rules/EndMission.h"
 #include "rules/Pause.h"
@@ -71,7 +72,8 @@ void run_enemy_phase(Game& g) {
   banner(g, "START OF ENEMY PHASE", colors::red, colors::yellow, 1000);
   view(g).show_banner("ENEMY PHASE", colors::red, colors::black);
   pause(g, kAfterBannerMs);
-  RunOpponentPhase(g);
+  assert(g.run_opponent_phase != nullptr && "a mission is played without its opponent");
+  g.run_opponent_phase(g);
   pause(g, 400);
   banner(g, "END OF ENEMY PHASE", colors::red, colors::yellow, 900);
   hide_banner(g);

@@ -1,6 +1,7 @@
 // Mission setup on a small sea, step by step and as a whole.
 #include <gtest/gtest.h>
 
+#include "opponent/OpponentPhase.h"
 #include "setup/ChooseGame.h"
 #include "setup/MiniSea.h"
 #include "setup/NewGame.h"
@@ -42,6 +43,7 @@ TEST_F(MiniSeaSetup, BuildsBothFleetsAndHoldsTheInvariants) {
   expect_setup_invariants(s, "mini sea");
   EXPECT_EQ(texture_rows, std::vector<int>{2});
   EXPECT_EQ(s.mission_prepared, 1);
+  EXPECT_EQ(g->run_opponent_phase, &RunOpponentPhase) << "the turn sequence runs the opponent's phase";
   int value = 0;
   for (int id = 60201; id <= 60200 + ships; ++id) value += g->types.type(unit(s, id).TIP).price;
   EXPECT_EQ(s.computer_fleet_value, value);
