@@ -9,12 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gfx/Color.h"
 
 namespace thalvane {
 
 // The buttons whose state the rules set.
 enum class ViewButton : std::uint8_t { repair, hq };
+
+// The colours of the phase banner, by their names in the game's palette; the
+// battle window paints them in the platform's colours of the same names.
+enum class BannerColour : std::uint8_t { navy, red, yellow, aqua, black };
 
 class BattleView {
  public:
@@ -54,7 +57,7 @@ class BattleView {
   // Empties the event log.
   virtual void clear_log() = 0;
   // Shows the phase banner with this text and colours and repaints it at once.
-  virtual void show_banner(std::string_view text, platform::Color background, platform::Color text_colour) = 0;
+  virtual void show_banner(std::string_view text, BannerColour background, BannerColour text_colour) = 0;
   // Hides the phase banner.
   virtual void hide_banner() = 0;
   // Redraws the acted-units bar: one box per existing unit, the first `acted` grey.
