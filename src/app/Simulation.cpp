@@ -52,8 +52,8 @@ void open_battle(Game& g) {
   InitialiseOpponent(g);
   g.s.opponent_busy = 0;
   g.s.GMARKobj = 0;
-  g.s.G_MOD_IGRE = 1;
-  g.s.G_MOD_GRUPNI = 0;
+  g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
+  g.s.G_MOD_GRUPNI = G_MOD_GRUPNI_NONE;
   g.s.selection_active = 1;
   start_player_phase(g);
 }

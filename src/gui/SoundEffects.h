@@ -1,8 +1,8 @@
-// Sound effects by number: every button sends a click (253, or 254 for the
-// purchase screen's buy and remove buttons), a unit that starts to move sends
-// its type code, a shot that leaves its target afloat 100 + the firing unit's
-// type code, a sinking 250. The effect plays while the game goes on; a new
-// effect cuts off the one still playing.
+// Sound effects by number (rules/EffectNumbers.h): every button sends a
+// click, a unit that starts to move its type code, a shot that leaves its
+// target afloat 100 + the firing unit's type code, a sinking its own number.
+// The effect plays while the game goes on; a new effect cuts off the one
+// still playing.
 #pragma once
 
 #include <cstdint>

@@ -52,7 +52,7 @@ std::optional<Pursuer> first_pursuer(const Game& g, int pass, std::uint16_t targ
   if (t.X == 0) return std::nullopt;  // sunk meanwhile: nothing is left to go for
   for (int k = 1; k <= computer_slots(g.s); ++k) {
     const UnitRecord& u = unit(g.s, computer_id(k));
-    if (u.STANJE == 12 || !in_pass(pass, u.TIP) || u.X == 0 || u.acted || !u.exists || !in_reach(u, t)) continue;
+    if (u.STANJE == STANJE_TO_PORT || !in_pass(pass, u.TIP) || u.X == 0 || u.acted || !u.exists || !in_reach(u, t)) continue;
     if (const auto sq = attack_square(g, computer_id(k), target)) return Pursuer{computer_id(k), *sq};
   }
   return std::nullopt;

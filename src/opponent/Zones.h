@@ -32,11 +32,11 @@ bool WantsZoneChange(Game& g, int id);
 void ChooseNextZone(Game& g, int id);
 
 // Starts every living member toward the centre of the group's zone
-// (STANJE 10).
+// (STANJE_TO_ZONE).
 void SendGroupToZone(GameState& s, int group);
 
 // A unit in transit that is within 3 squares of its zone's centre has
-// arrived (STANJE 11), or 12 when the zone's port is the player's. On a map
+// arrived (STANJE_IN_ZONE), or STANJE_TO_PORT when the zone's port is the player's. On a map
 // with a single open zone every unit has arrived at once.
 void CheckZoneArrival(GameState& s, int id);
 

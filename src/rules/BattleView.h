@@ -67,7 +67,8 @@ class BattleView {
   // Shows the production points and the mission score in their labels.
   virtual void show_points(std::int32_t points, std::uint16_t score) = 0;
 
-  // Shows the turn message screen for a message kind and returns once it is closed.
+  // Shows the turn message screen for a message kind (MessageKinds.h) and
+  // returns once it is closed.
   virtual void show_message(int kind) = 0;
   // Shows a plain message box and returns once it is confirmed.
   virtual void show_alert(const std::string& text) = 0;
@@ -80,7 +81,7 @@ class BattleView {
 
   // Waits ms milliseconds on the game's clock, keeping the screen as it is.
   virtual void pause(int ms) = 0;
-  // Plays sound effect n.
+  // Plays sound effect n (EffectNumbers.h).
   virtual void play_effect(int n) = 0;
 };
 

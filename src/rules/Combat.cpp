@@ -2,6 +2,7 @@
 #include "rules/Combat.h"
 
 #include "rules/Detection.h"
+#include "rules/EffectNumbers.h"
 #include "rules/Pause.h"
 #include "rules/RangePatterns.h"
 #include "rules/Rules_local.h"
@@ -17,8 +18,6 @@ using rules_local::is_stray_player_slot;
 using rules_local::is_submarine;
 using rules_local::view;
 
-constexpr int kSinkingEffect = 250;
-constexpr int kShotEffectBase = 100;
 constexpr int kHitFrames = 4;
 constexpr int kHitFrameMs = 60;
 constexpr int kSinkingPauseMs = 1560;
@@ -57,11 +56,11 @@ bool any_target_afloat(const GameState& s) {
 void player_attack(Game& g, std::uint16_t attacker) {
   for (int k = 1; k <= g.s.AODSTREL.count; ++k) new_contact(g, g.s.AODSTREL.ids[k]);
   while (unit(g.s, attacker).PALJBA > 0 && any_target_afloat(g.s)) {
-    g.s.G_MOD_IGRE = 2;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_TARGET;
     view(g).enable_button(ViewButton::hq, false);
-    view(g).wait_for_target(attacker, [&g] { return g.s.G_MOD_IGRE != 2; });
-    if (g.s.G_MOD_IGRE != 2) continue;
-    g.s.G_MOD_IGRE = 1;  // the window could not offer a choice any more
+    view(g).wait_for_target(attacker, [&g] { return g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET; });
+    if (g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET) continue;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;  // the window could not offer a choice any more
     view(g).enable_button(ViewButton::hq, true);
     return;
   }
@@ -164,7 +163,7 @@ void record_attack_kind(GameState& s, std::uint16_t attacker, std::uint16_t targ
 
 void refresh_panel(Game& g, std::uint16_t attacker, std::uint16_t target) {
   const bool alive = unit(g.s, target).exists != 0;
-  if (g.s.G_MOD_GRUPNI == 0) {
+  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE) {
     view(g).update_stat_row(attacker, 1);
     if (alive) view(g).update_stat_row(target, 2);
   } else {
@@ -226,7 +225,7 @@ void fire_one_shot(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
   UnitRecord& t = unit(g.s, target);
   centre_view_on_unit(g, target);
   if (t.oklop > 0) --t.oklop;
-  view(g).play_effect(t.oklop == 0 ? kSinkingEffect : kShotEffectBase + a.TIP);
+  view(g).play_effect(t.oklop == 0 ? EFFECT_SINKING : hit_effect(a.TIP));
   hit_animation(g, attacker, target_cell, target);
   if (a.PALJBA > 0) --a.PALJBA;
   t.turnarounds = kHitMarker;
@@ -241,11 +240,11 @@ void fire_one_shot(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
 }
 
 bool fire_at_chosen_target(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
-  if (g.s.G_MOD_IGRE != 2 || !is_unit_id(target_cell)) return false;
+  if (g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET || !is_unit_id(target_cell)) return false;
   if (!(target_cell > COMPUTER_BASE || is_stray_player_slot(target_cell))) return false;
   if (unit(g.s, target_cell).VID != 1 || !may_fire_at(g, attacker, target_cell)) return false;
   fire_one_shot(g, attacker, target_cell);
-  g.s.G_MOD_IGRE = 1;
+  g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
   view(g).enable_button(ViewButton::hq, true);
   return true;
 }

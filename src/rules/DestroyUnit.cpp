@@ -42,7 +42,7 @@ void leave_group(GameState& s, const UnitRecord& u) {
   if (group.BrBRODOVA_U_GR > 0) return;
   group.SEKTOR_GRUPE = 0;
   group.ZONA_GRUPE = 0;
-  group.TIP_SEKTORA_GRUPE = 'H';
+  group.TIP_SEKTORA_GRUPE = SEKTOR_H;
   group.BRODOVI = {};
   group.T = 0;
   group.T_U_ZONI = 0;

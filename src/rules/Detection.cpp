@@ -103,7 +103,7 @@ bool can_engage(const TypeCatalogue& types, int attacker_type, int target_type) 
 
 // A unit off the map looks at nothing: its pattern would be read around (0, 0).
 bool look_around(Game& g, std::uint16_t id, ScanMode mode) {
-  g.s.G_MOD_IGRE = 1;
+  g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
   if (!unit(g.s, id).exists) return false;
   g.s.AODSTREL = TargetList{};
   if (look_around_centre(g.s, id).column == 0) return false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "rules/MessageKinds.h"
 #include "rules/Rules_local.h"
 #include "rules/ScoreEvent.h"
 #include "rules/Terrain.h"
@@ -14,10 +15,6 @@ namespace thalvane {
 namespace {
 
 constexpr int kPortTileStep = 100;  // the computer's port tile is one higher
-constexpr int kLiberatedMessage = 100;
-constexpr int kConqueredMessage = 130;
-constexpr std::uint8_t kFindSector = 11;
-constexpr std::uint8_t kIntoPort = 12;
 
 // Transporters, submarines, aircraft and auxiliaries never take a port.
 bool never_captures(int type) { return (type >= 1 && type <= 19) || (type >= 80 && type <= 99); }
@@ -37,13 +34,13 @@ void change_hands(Game& g, int p) {
   if (port.holder == 1) {
     set_terrain_code(g.s, port.column, port.row, static_cast<std::uint16_t>(code + kPortTileStep));
     port.holder = 2;
-    message = kConqueredMessage + p;
+    message = port_conquered_message(p);
   } else {
     if (!port.once_held) ScoreEvent(g, port.port_class == 1 ? SCORE_MAJOR_PORT : SCORE_OTHER_PORT, 0);
     set_terrain_code(g.s, port.column, port.row, static_cast<std::uint16_t>(code - kPortTileStep));
     port.holder = 1;
     port.once_held = 1;
-    message = kLiberatedMessage + p;
+    message = port_liberated_message(p);
   }
   rules_local::view(g).redraw_square(port.column, port.row);
   show_message(g, message);
@@ -91,9 +88,9 @@ void HoldTakenPort(Game& g, int p, std::uint16_t id) {
   Group* group = group_of_port_zone(g.s, p);
   if (!group) return;
   for (const std::uint16_t member : group->BRODOVI) {
-    if (is_unit_id(member)) unit(g.s, member).STANJE = kFindSector;
+    if (is_unit_id(member)) unit(g.s, member).STANJE = STANJE_IN_ZONE;
   }
-  unit(g.s, ship_id(id)).STANJE = rules_local::kHoldingPosition;
+  unit(g.s, ship_id(id)).STANJE = STANJE_HOLDING;
 }
 
 void RecallGroupToPort(Game& g, int p) {
@@ -104,7 +101,7 @@ void RecallGroupToPort(Game& g, int p) {
     const std::uint16_t member = group->BRODOVI[k];
     if (!is_unit_id(member)) continue;
     UnitRecord& u = unit(g.s, member);
-    if (u.exists && u.STANJE != rules_local::kHoldingPosition) u.STANJE = kIntoPort;
+    if (u.exists && u.STANJE != STANJE_HOLDING) u.STANJE = STANJE_TO_PORT;
   }
 }
 

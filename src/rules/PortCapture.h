@@ -16,12 +16,12 @@ namespace thalvane {
 void CheckPortCapture(Game& g, std::uint16_t id, int enemy_owner);
 
 // After the computer took port p: the first group of the port's zone looks
-// for a new sector there (STANJE 11) and the capturing ship holds the port
-// (STANJE 20). Nothing when no group is in that zone.
+// for a new sector there (STANJE_IN_ZONE) and the capturing ship holds the port
+// (STANJE_HOLDING). Nothing when no group is in that zone.
 void HoldTakenPort(Game& g, int p, std::uint16_t id);
 
 // After the player took major port p: the living members of the first group
-// of its zone head back into the port (STANJE 12), except those holding.
+// of its zone head back into the port (STANJE_TO_PORT), except those holding.
 void RecallGroupToPort(Game& g, int p);
 
 // In the first turns of a port-capture mission: a computer ship standing on

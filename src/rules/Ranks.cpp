@@ -61,7 +61,7 @@ int MissionRank(Game& g) { return rank_in_bands(g.s.BOD, MissionValue(g), kMissi
 int CampaignRank(const Game& g) {
   long long total = 0;
   for (int m = 1; m <= kCampaignEntries; ++m) {
-    if (g.s.campaign.missions[m].result != 0) total += g.s.campaign.missions[m].value;
+    if (g.s.campaign.missions[m].result != RESULT_DEFEAT) total += g.s.campaign.missions[m].value;
   }
   return rank_in_bands(g.s.campaign.score, total, kCampaignBands);
 }

@@ -4,6 +4,7 @@
 // and victory, scores and the end of a mission. They change the game state
 // and tell the battle window what to show through BattleView.
 //   BattleView.h     the interface to the battle window; NullView.h, RecordingView.h
+//   MessageKinds.h   the turn message screen's kinds; EffectNumbers.h: the sound effects
 //   TurnSequence.h   player phase, next unit, enemy phase, view centre, acted-units bar
 //   Orders.h         carry_out_order, adjust_target, move_one_step, in_view
 //   MovementRange.h  shown range and reach mask; PathSearch.h: find_path
@@ -29,9 +30,11 @@
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
 #include "rules/Detection.h"
+#include "rules/EffectNumbers.h"
 #include "rules/EndMission.h"
 #include "rules/Escort.h"
 #include "rules/Invariants.h"
+#include "rules/MessageKinds.h"
 #include "rules/MovementRange.h"
 #include "rules/NullView.h"
 #include "rules/Orders.h"

@@ -21,9 +21,6 @@ inline BattleView& view(Game& g) {
 // The tactical view shows this many squares across and down.
 constexpr int kViewSize = 14;
 
-// STANJE of a computer unit holding its position: it never moves.
-constexpr std::uint8_t kHoldingPosition = 20;
-
 // Records 60001..60200 are the player's half of the table. Several rules
 // split the sides this way ("id up to 60200") rather than by the side test,
 // which leaves player slots 90..100 to the other side.

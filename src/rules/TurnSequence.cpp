@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rules/MessageKinds.h"
 #include "rules/MovementRange.h"
 #include "rules/Repair.h"
 #include "rules/Rules_local.h"
@@ -63,7 +64,7 @@ void start_player_phase(Game& g) {
   ready_units(g);
   draw_acted_units_bar(g);
   mark_first_unit(g);
-  if (g.s.GVREME >= 1) show_message(g, kTurnReport);
+  if (g.s.GVREME >= 1) show_message(g, MESSAGE_TURN_REPORT);
 }
 
 void centre_view_on_unit(Game& g, std::uint16_t id) {

@@ -71,7 +71,7 @@ bool place_near_centre(Game& g, int id, int z) {
     const int dx = g.rng.below(r), dy = g.rng.below(r);
     const int x = centre.column + sx * dx, y = centre.row + sy * dy;
     if (x <= 0 || x >= g.s.map_width || y <= 0 || y >= g.s.map_height || !ship_fits_at(g.s, id, x, y)) continue;
-    move_ship_into_zone(g.s, id, x, y, z, 11);
+    move_ship_into_zone(g.s, id, x, y, z, STANJE_IN_ZONE);
     return true;
   }
   return false;
@@ -153,7 +153,7 @@ void garrison_port(Game& g, int p, SetupResult& result) {
   if (k == 0) return report_issue(g.s, result, 2, 0, "port " + std::to_string(p) + " found no group to hold it");
   Group& group = g.s.groups[k];
   send_group(group, z);
-  const int state = g.s.victory[1].mission_type == MISSION_CONQUER_PORTS ? 12 : 11;
+  const int state = g.s.victory[1].mission_type == MISSION_CONQUER_PORTS ? STANJE_TO_PORT : STANJE_IN_ZONE;
   std::size_t next_square = 0;
   for (std::uint16_t id : group.BRODOVI) {
     if (!is_unit_id(id) || is_aircraft(unit(g.s, id).TIP)) continue;

@@ -9,6 +9,7 @@
 
 #include "platform/TempFolder.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "rules/EffectNumbers.h"
 
 namespace thalvane {
 namespace {
@@ -93,8 +94,8 @@ TEST_F(Effects, EdgesOfTheTable) {
 }
 
 TEST_F(Effects, BackToBackEffectsReachTheAudioInOrderTheSecondLast) {
-  play_effect(backend->audio(), backend->clock(), base, 60);
-  play_effect(backend->audio(), backend->clock(), base, 250);
+  play_effect(backend->audio(), backend->clock(), base, move_effect(60));
+  play_effect(backend->audio(), backend->clock(), base, EFFECT_SINKING);
   EXPECT_EQ(backend->recording_audio().requests(), (std::vector<std::string>{path_of("SIR30.WAV"), path_of("POTOP.WAV")}));
 }
 
@@ -104,8 +105,8 @@ TEST(EffectFiles, AreFoundWithoutRegardToCaseAndAMissingOneIsNamedAsWritten) {
   const platform::BaseDirectory base(tree.path());
   platform::RecordingAudio audio;
   platform::VirtualClock clock;
-  play_effect(audio, clock, base, 253);
-  play_effect(audio, clock, base, 250);
+  play_effect(audio, clock, base, EFFECT_CLICK);
+  play_effect(audio, clock, base, EFFECT_SINKING);
   EXPECT_EQ(audio.requests(), (std::vector<std::string>{(tree.path() / "eff/1click.WAV").string(),
                                                         (tree.path() / "EFF/POTOP.WAV").string()}));
 }

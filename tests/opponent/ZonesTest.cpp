@@ -110,12 +110,12 @@ TEST(SendGroupToZone, StartsLivingMembersTowardTheCentre) {
   unit(g->s, 60201).turnarounds = 3;
   SendGroupToZone(g->s, 1);
   const UnitRecord& u = unit(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 10);
+  EXPECT_EQ(u.STANJE, STANJE_TO_ZONE);
   EXPECT_EQ(u.ZONA, 6);
   EXPECT_EQ(u.X3, 30);
   EXPECT_EQ(u.Y3, 16);
   EXPECT_EQ(u.turnarounds, 0);
-  EXPECT_EQ(unit(g->s, 60202).STANJE, 0);
+  EXPECT_EQ(unit(g->s, 60202).STANJE, STANJE_NONE);
 }
 
 TEST(CheckZoneArrival, ArrivesNearTheCentre) {
@@ -137,12 +137,12 @@ TEST(CheckZoneArrival, OnASingleOpenZoneEveryUnitHasArrived) {
   auto g = zones_game(5);
   g->s.zones[6].size = 6, g->s.zones[7].size = 6;
   UnitRecord& u = unit(g->s, 60201);
-  u.STANJE = 10, u.X = 50, u.Y = 50;
+  u.STANJE = STANJE_TO_ZONE, u.X = 50, u.Y = 50;
   CheckZoneArrival(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 11);
-  u.STANJE = 20;
+  EXPECT_EQ(u.STANJE, STANJE_IN_ZONE);
+  u.STANJE = STANJE_HOLDING;
   CheckZoneArrival(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 20);
+  EXPECT_EQ(u.STANJE, STANJE_HOLDING);
 }
 
 TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {

@@ -66,7 +66,7 @@ TEST_F(PortCapture, ComputerCaptureMakesTheZonesGroupLookForASector) {
     const int port = add_port(10, 10, 1, true, 5);
     const auto ship = add_computer(1, DE, 9, 10);
     const auto member = add_computer(2, DE, 15, 15);
-    u(ship).STANJE = u(member).STANJE = 2;
+    u(ship).STANJE = u(member).STANJE = STANJE_ON_RAIL;
     g.s.group_count = 1;
     g.s.groups[1].ZONA_GRUPE = static_cast<std::uint8_t>(c.group_zone);
     g.s.groups[1].BRODOVI = {0, member, 0, 0};
@@ -85,14 +85,14 @@ TEST_F(PortCapture, PlayerCaptureOfAMajorPortRecallsTheZonesGroup) {
   add_port(10, 10, 2, true, 5);
   const auto holding = add_computer(1, DE, 15, 15);
   const auto patrolling = add_computer(2, DE, 17, 15);
-  u(holding).STANJE = 20;
-  u(patrolling).STANJE = 2;
+  u(holding).STANJE = STANJE_HOLDING;
+  u(patrolling).STANJE = STANJE_ON_RAIL;
   g.s.group_count = 1;
   g.s.groups[1] = Group{1, 1, 5, 0, 'H', 2, {holding, patrolling, 0, 0}, 0, 0};
   const auto ship = add_player(1, DE, 9, 10);
   order(ship, 10, 10);
-  EXPECT_EQ(u(holding).STANJE, 20);
-  EXPECT_EQ(u(patrolling).STANJE, 12);
+  EXPECT_EQ(u(holding).STANJE, STANJE_HOLDING);
+  EXPECT_EQ(u(patrolling).STANJE, STANJE_TO_PORT);
 }
 
 TEST_F(PortCapture, ComputerShipOnItsZonesMajorPortHoldsItEarly) {
@@ -104,7 +104,7 @@ TEST_F(PortCapture, ComputerShipOnItsZonesMajorPortHoldsItEarly) {
   g.s.group_count = 1;
   g.s.groups[1].ZONA_GRUPE = 5;
   order(ship, 0, 0);
-  EXPECT_EQ(u(ship).STANJE, 20);
+  EXPECT_EQ(u(ship).STANJE, STANJE_HOLDING);
 }
 
 TEST_F(PortCapture, LiberatingTheLastComputerMajorPortWinsAtOnce) {

@@ -52,7 +52,7 @@ class RulesTest : public ::testing::Test {
     InstallOpponent(g);  // the player's last order runs the computer's phase
     view.set_chooser(first_target_chooser(g));  // the simulated player fires at the first target
     g.s.map_width = g.s.map_height = 20;
-    g.s.G_MOD_IGRE = 1;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
   }
   void TearDown() override { expect_invariants(); }
 
@@ -95,7 +95,7 @@ class RulesTest : public ::testing::Test {
   void reset() {
     g.s = GameState{};
     g.s.map_width = g.s.map_height = 20;
-    g.s.G_MOD_IGRE = 1;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
     view.clear();
   }
 

@@ -62,10 +62,10 @@ TEST(CreateUnit, FillsTheRecordFromTheType) {
 TEST(CreateUnit, KeepsTheOpponentFieldsAndAPositionOfTheSlot) {
   auto g = home_game();
   UnitRecord& u = unit(g->s, 60203);
-  u.STANJE = 11, u.ZONA = 6, u.SEKTOR = 3, u.SINA = 2, u.turnarounds = 4;
+  u.STANJE = STANJE_IN_ZONE, u.ZONA = 6, u.SEKTOR = 3, u.SINA = 2, u.turnarounds = 4;
   u.X = 15, u.Y = 9;
   CreateUnit(*g, 60203, 43, 1);
-  EXPECT_EQ(u.STANJE, 11);
+  EXPECT_EQ(u.STANJE, STANJE_IN_ZONE);
   EXPECT_EQ(u.ZONA, 6);
   EXPECT_EQ(u.SEKTOR, 3);
   EXPECT_EQ(u.SINA, 2);
