@@ -59,8 +59,8 @@ void deploy_reserve_aircraft(Game& g) {
     put_square_on_map(g.s, id, sq->column, sq->row);
     u.X3 = static_cast<std::uint8_t>(sq->column);
     u.Y3 = static_cast<std::uint8_t>(sq->row);
-    g.view->update_minimap_square(sq->column, sq->row, sq->column, sq->row);
-    g.view->redraw_unit(static_cast<std::uint16_t>(id));
+    view(g).update_minimap_square(sq->column, sq->row, sq->column, sq->row);
+    view(g).redraw_unit(static_cast<std::uint16_t>(id));
   }
 }
 

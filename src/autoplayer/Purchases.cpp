@@ -144,7 +144,7 @@ bool restriction_allows(int restriction, int type) {
     case kRestrictionNoPurchases: return false;
     case kRestrictionNoSubmarines: return !is_submarine(type);
     case kRestrictionNoAircraft: return !is_aircraft(type);
-    case kRestrictionNoAirUnits: return !(type >= 70 && type <= 89);
+    case kRestrictionNoAirUnits: return !is_carrier(type) && !is_aircraft(type);
     default: return true;
   }
 }

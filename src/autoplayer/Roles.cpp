@@ -11,10 +11,7 @@ constexpr int kRetreatBelowThird = 3;
 
 }  // namespace
 
-bool is_transport(int type) { return type >= 1 && type <= 9; }
-bool is_submarine(int type) { return type >= 10 && type <= 19; }
-bool is_carrier(int type) { return type >= 70 && type <= 79; }
-bool is_combat_type(int type) { return !is_transport(type) && !(type >= 90 && type <= 99); }
+bool is_combat_type(int type) { return !is_transport(type) && !is_auxiliary(type); }
 
 bool is_escorted(const GameState& s, const UnitRecord& u) {
   return s.victory[1].mission_type == MISSION_ESCORT && u.TIP == s.victory[1].goal_type;

@@ -9,10 +9,6 @@ namespace thalvane::autoplayer {
 // True for the units that fight: all but transports and auxiliaries.
 bool is_combat_type(int type);
 
-bool is_transport(int type);
-bool is_submarine(int type);
-bool is_carrier(int type);
-
 // True for a ship of the type the mission has the player escort.
 bool is_escorted(const GameState& s, const UnitRecord& u);
 

@@ -139,7 +139,7 @@ void RunOpponentPhase(Game& g) {
   pause(g, kPhaseStartMs);
   g.s.opponent_busy = 1;
   if (g.s.game_loaded) ResumeLoadedGroups(g.s);
-  g.view->insert_log_line("--------------------------End of " + std::to_string(g.s.GVREME) + ". turn");
+  view(g).insert_log_line("--------------------------End of " + std::to_string(g.s.GVREME) + ". turn");
   BuyReinforcement(g);
   clear_pursuit_list(g.s);
   for_each_slot(g, [](std::uint16_t, UnitRecord& u) { u.acted = 0; });

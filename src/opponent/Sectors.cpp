@@ -136,7 +136,7 @@ int rail_weight(const GameState& s, const Group& group) {
   for (std::uint16_t id : group.BRODOVI) {
     if (!is_unit_id(id)) continue;
     const int type = unit(s, id).TIP;
-    w += type >= 1 && type <= 49 ? 1 : (type >= 50 && type <= 79 ? 2 : 0);
+    w += in_classes(type, TypeClass::transport, TypeClass::destroyer) ? 1 : is_two_square(type) ? 2 : 0;
   }
   return w;
 }

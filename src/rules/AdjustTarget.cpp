@@ -67,7 +67,7 @@ bool passes_spacing(const GameState& s, std::uint16_t id, int column, int row) {
     for (int dy = -1; dy <= 1; ++dy) {
       if (!on_map(s, column + dx, row + dy)) continue;
       const std::uint16_t v = cell(s, column + dx, row + dy);
-      if (v > COMPUTER_BASE && is_unit_id(v) && v != id && v != id + 100) return false;
+      if (in_computers_half(v) && is_unit_id(v) && v != id && v != id + 100) return false;
     }
   }
   return true;

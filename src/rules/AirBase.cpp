@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 
-#include "rules/Rules_local.h"
+#include "rules/BattleView.h"
 #include "rules/Terrain.h"
 #include "world/Grid.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -36,7 +38,7 @@ bool near_own_port(const GameState& s, int column, int row, int owner) {
 
 bool CanPlaceAircraft(Game& g, int column, int row, int owner) {
   if (is_home_of_acted_aircraft(g.s, column, row)) {
-    rules_local::view(g).show_alert(kAirUnitAlreadyPlaced);
+    view(g).show_alert(kAirUnitAlreadyPlaced);
     return false;
   }
   if (is_unit_id(cell(g.s, column, row)) || !terrain_of(g.s, column, row).land) return false;

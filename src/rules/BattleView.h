@@ -4,10 +4,13 @@
 // RecordingView serves tests. Calls come in the order the rules make them.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "world/Game.h"
 
 
 namespace thalvane {
@@ -84,6 +87,12 @@ class BattleView {
   // Plays sound effect n (EffectNumbers.h).
   virtual void play_effect(int n) = 0;
 };
+
+// The view of a game; a rule never runs without one.
+inline BattleView& view(Game& g) {
+  assert(g.view != nullptr);
+  return *g.view;
+}
 
 // What a simulated player does when a target must be chosen: fire one shot
 // (or try to) for the attacker.

@@ -1,22 +1,20 @@
 // The attack of either side, the choice of targets and one shot.
 #include "rules/Combat.h"
 
+#include "rules/BattleView.h"
 #include "rules/Detection.h"
 #include "rules/EffectNumbers.h"
 #include "rules/Pause.h"
 #include "rules/RangePatterns.h"
-#include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::in_players_half;
-using rules_local::is_stray_player_slot;
-using rules_local::is_submarine;
-using rules_local::view;
 
 constexpr int kHitFrames = 4;
 constexpr int kHitFrameMs = 60;
@@ -155,8 +153,8 @@ void record_attack_kind(GameState& s, std::uint16_t attacker, std::uint16_t targ
   UnitRecord& t = unit(s, target);
   int hundreds = t.attacks_suffered / 100 % 10, tens = t.attacks_suffered / 10 % 10, units = t.attacks_suffered % 10;
   if (is_submarine(type)) units = 3;
-  if (type >= 20 && type <= 69) tens = 2;
-  if (type >= 70 && type <= 89) hundreds = 1;
+  if (in_classes(type, TypeClass::escort, TypeClass::battleship)) tens = 2;
+  if (in_classes(type, TypeClass::carrier, TypeClass::aircraft)) hundreds = 1;
   if (is_port_artillery(type) && is_players(target)) t.port_artillery_hit = 4;
   t.attacks_suffered = static_cast<std::uint8_t>(hundreds * 100 + tens * 10 + units);
 }
@@ -241,7 +239,7 @@ void fire_one_shot(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
 
 bool fire_at_chosen_target(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
   if (g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET || !is_unit_id(target_cell)) return false;
-  if (!(target_cell > COMPUTER_BASE || is_stray_player_slot(target_cell))) return false;
+  if (!is_enemy_of_player(target_cell)) return false;
   if (unit(g.s, target_cell).VID != 1 || !may_fire_at(g, attacker, target_cell)) return false;
   fire_one_shot(g, attacker, target_cell);
   g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;

@@ -1,9 +1,10 @@
 // Recording corner pieces in the overlay grid.
 #include "rules/CornerPieces.h"
 
-#include "rules/Rules_local.h"
+#include "rules/BattleView.h"
 #include "rules/Terrain.h"
 #include "world/Grid.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -67,7 +68,7 @@ void update_corner(Game& g, const UnitRecord& ship, std::uint16_t id, const Corn
   }
   set_overlay(g.s, column, row, encode_overlay(slots[0].value, slots[1].value));
   set_terrain_code(g.s, column, row, with_count_changed(terrain_code(g.s, column, row), change));
-  rules_local::view(g).redraw_square(column, row);
+  view(g).redraw_square(column, row);
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
 // A unit whose armour is gone: the score, the log, the map, its group, the
 // pursuit list and the losses list.
+#include "rules/BattleView.h"
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
-#include "rules/Rules_local.h"
 #include "rules/ScoreEvent.h"
 #include "rules/Terrain.h"
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::view;
 
 void log_loss(Game& g, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);

@@ -2,7 +2,6 @@
 #include "rules/EndMission.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "rules/BattleView.h"
 #include "rules/Ranks.h"
@@ -12,8 +11,6 @@
 namespace thalvane {
 
 namespace {
-
-bool is_victory(int result) { return result >= RESULT_MINOR_VICTORY && result <= RESULT_MAJOR_VICTORY; }
 
 std::uint16_t clamped_u16(long long v) { return static_cast<std::uint16_t>(std::clamp<long long>(v, 0, 65535)); }
 
@@ -38,9 +35,8 @@ void EndMission(Game& g) {
     }
   }
   if (is_victory(s.mission_result)) RecordCampaignMission(g);
-  assert(g.view != nullptr);
-  g.view->clear_log();
-  g.view->end_battle();
+  view(g).clear_log();
+  view(g).end_battle();
 }
 
 void QuitMission(Game& g) {

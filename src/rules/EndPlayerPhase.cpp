@@ -1,18 +1,19 @@
 // The enemy phase between two player phases, with its banner sequence.
 #include <cassert>
 
+#include "rules/BattleView.h"
 #include "rules/Detection.h"
 #include "rules/EndMission.h"
 #include "rules/Pause.h"
-#include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
 #include "rules/Victory.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::view;
 using enum BannerColour;
 
 // A banner change is repainted at once; the 10 ms pause after it costs nothing.

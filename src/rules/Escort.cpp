@@ -1,10 +1,12 @@
 // Escorted ships arriving.
 #include "rules/Escort.h"
 
+#include "rules/BattleView.h"
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
-#include "rules/Rules_local.h"
 #include "rules/ScoreEvent.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -21,7 +23,7 @@ void EscortArrives(Game& g, std::uint16_t id) {
   ScoreEvent(g, SCORE_ESCORT_ARRIVED, unit(g.s, id).TIP);
   VictoryRecord& v = g.s.victory[1];
   if (v.escorted < 255) ++v.escorted;
-  rules_local::view(g).show_unit_information(id, 0);
+  view(g).show_unit_information(id, 0);
   const bool two_squares = is_two_square(unit(g.s, id).TIP);
   if (two_squares) update_corner_pieces(g, id, CornerMode::remove);
   take_square_out_of_play(g, id);

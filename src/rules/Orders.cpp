@@ -1,6 +1,7 @@
 // carry_out_order, step by step.
 #include "rules/Orders.h"
 
+#include "rules/BattleView.h"
 #include "rules/Combat.h"
 #include "rules/Detection.h"
 #include "rules/EffectNumbers.h"
@@ -9,17 +10,15 @@
 #include "rules/PathSearch.h"
 #include "rules/Pause.h"
 #include "rules/PortCapture.h"
-#include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
 #include "rules/Victory.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::is_auxiliary;
-using rules_local::is_transport;
-using rules_local::view;
 
 constexpr int kStepPauseMs = 18;
 constexpr int kOrderEndPauseMs = 200;
@@ -99,7 +98,7 @@ void hand_back(Game& g, std::uint16_t id) {
   if (g.order_done) g.order_done(id);
   if (is_players(id)) CheckVictoryNow(g);
   if (g.s.mission_over) return EndMission(g);
-  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE && id < PLAYER_BASE + 90) select_next_unit(g);
+  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE && below_player_slot_90(id)) select_next_unit(g);
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ void carry_out_order(Game& g, std::uint16_t id) {
     u.X3 = u.X;
     u.Y3 = u.Y;
   }
-  if (id > COMPUTER_BASE && is_aircraft(u.TIP)) {
+  if (in_computers_half(id) && is_aircraft(u.TIP)) {
     computer_aircraft_strikes(g, id);
     if (g.order_done) g.order_done(id);
     return;

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "rules/BattleView.h"
 #include "rules/MessageKinds.h"
-#include "rules/Rules_local.h"
 #include "rules/ScoreEvent.h"
 #include "rules/Terrain.h"
 #include "rules/TurnSequence.h"
 #include "rules/Victory.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -17,7 +19,9 @@ namespace {
 constexpr int kPortTileStep = 100;  // the computer's port tile is one higher
 
 // Transporters, submarines, aircraft and auxiliaries never take a port.
-bool never_captures(int type) { return (type >= 1 && type <= 19) || (type >= 80 && type <= 99); }
+bool never_captures(int type) {
+  return is_transport(type) || is_submarine(type) || is_aircraft(type) || is_auxiliary(type);
+}
 
 bool port_mission(const GameState& s) {
   const int type = s.victory[1].mission_type;
@@ -42,7 +46,7 @@ void change_hands(Game& g, int p) {
     port.once_held = 1;
     message = port_liberated_message(p);
   }
-  rules_local::view(g).redraw_square(port.column, port.row);
+  view(g).redraw_square(port.column, port.row);
   show_message(g, message);
 }
 
@@ -55,7 +59,7 @@ bool capture_at(Game& g, std::uint16_t id, int enemy_owner) {
   for (int p = 1; p <= g.s.port_count && p <= kMaxPorts; ++p) {
     const Port& port = g.s.ports[p];
     if (port.holder != enemy_owner || !stands_on(u, port)) continue;
-    if (enemy_owner == 2 && rules_local::is_transport(unit(g.s, ship_id(cell(g.s, u.X, u.Y))).TIP)) continue;
+    if (enemy_owner == 2 && is_transport(unit(g.s, ship_id(cell(g.s, u.X, u.Y))).TIP)) continue;
     change_hands(g, p);
     captured = true;
     if (enemy_owner == 1 && port_mission(g.s)) HoldTakenPort(g, p, id);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/BattleView.h"
 #include "rules/EffectNumbers.h"
 #include "rules/EndMission.h"
 #include "rules/MovementRange.h"
@@ -12,14 +13,14 @@
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
 #include "rules/Victory.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::is_auxiliary;
 using rules_local::record_or_null;
-using rules_local::view;
 
 bool near(const UnitRecord& a, int column, int row) { return std::abs(a.X - column) < 2 && std::abs(a.Y - row) < 2; }
 
@@ -79,7 +80,7 @@ void repair(Game& g) {
   draw_acted_units_bar(g);
   CheckVictoryNow(g);
   if (g.s.mission_over) return EndMission(g);
-  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE && id < PLAYER_BASE + 90) select_next_unit(g);
+  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE && below_player_slot_90(id)) select_next_unit(g);
 }
 
 void stand(Game& g) {

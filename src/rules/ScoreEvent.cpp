@@ -2,7 +2,6 @@
 #include "rules/ScoreEvent.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "rules/BattleView.h"
 #include "rules/Rounding.h"
@@ -15,8 +14,6 @@ constexpr int kResultBonus[4] = {0, 100, 300, 500};
 constexpr int kLongMissionThreshold = 47;  // byte 1 at or above: turns left count once
 constexpr int kTurnBonus = 25;
 constexpr int kDifficultyAdjustment = 50;
-
-bool is_victory(int result) { return result >= RESULT_MINOR_VICTORY && result <= RESULT_MAJOR_VICTORY; }
 
 void add_score(GameState& s, long long points) {
   s.BOD = static_cast<std::uint16_t>(std::clamp<long long>(s.BOD + points, 0, 65535));
@@ -85,8 +82,7 @@ void ScoreEvent(Game& g, int event, int type) {
     default:
       break;
   }
-  assert(g.view != nullptr);
-  g.view->show_points(s.PARE_JA, s.BOD);
+  view(g).show_points(s.PARE_JA, s.BOD);
 }
 
 }  // namespace thalvane

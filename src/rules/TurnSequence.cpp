@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "rules/BattleView.h"
 #include "rules/MessageKinds.h"
 #include "rules/MovementRange.h"
 #include "rules/Repair.h"
 #include "rules/Rules_local.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -15,7 +17,6 @@ namespace {
 
 using rules_local::kViewSize;
 using rules_local::record_or_null;
-using rules_local::view;
 
 // The player's records that may be units of this phase: slots 1..BrBROD +
 // BrAVION, read no further than the player's half of the table.

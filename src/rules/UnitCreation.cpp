@@ -17,10 +17,11 @@ namespace {
 constexpr int kPartnerNation[] = {0, 3, 4, 1, 2};  // by nation 1..4
 constexpr int kZoneRows = 6;
 
-bool is_computer_id(int id) { return id > COMPUTER_BASE; }
-
-// Types that stand on one square when they are put into a home zone.
-bool takes_one_square(int type) { return (type >= 2 && type <= 49) || (type >= 90 && type <= 99); }
+// Types that stand on one square when they are put into a home zone; the
+// game's rule says types 2..49 and 90..99, and there is no type 1.
+bool takes_one_square(int type) {
+  return in_classes(type, TypeClass::transport, TypeClass::destroyer) || is_auxiliary(type);
+}
 
 // The area scanned for one attempt: origin and direction of a home zone.
 struct HomeArea {
@@ -119,18 +120,16 @@ bool CreateUnit(Game& g, int id, int type, int group) {
   UnitRecord& u = unit(g.s, id);
   const TypeRecord& t = g.types.type(type);
   fill_from_type(u, t, type, group);
-  if (is_computer_id(id)) g.s.computer_fleet_value = static_cast<std::uint16_t>(g.s.computer_fleet_value + t.price);
-  u.VID = is_computer_id(id) ? 0 : 1;
+  if (in_computers_half(id)) g.s.computer_fleet_value = static_cast<std::uint16_t>(g.s.computer_fleet_value + t.price);
+  u.VID = in_computers_half(id) ? 0 : 1;
   bool placed = true;
   if (!is_aircraft(type) && u.X == 0) placed = PlaceInHomeZone(g.s, id);
   if (g.s.TIP_IGRE >= GAME_DEATH_MATCH && g.s.TIP_IGRE <= GAME_CAMPAIGN) NameUnit(g, id);
   return placed;
 }
 
-// The nation goes by player base + 90, not by the side test: the game's own
-// rule, which only matters for player slots above 90.
 bool PlaceInHomeZone(GameState& s, int id) {
-  const int nation = id <= PLAYER_BASE + 90 ? s.player_nation : s.computer_nation;
+  const int nation = up_to_player_slot_90(id) ? s.player_nation : s.computer_nation;
   const auto found = find_home_squares(s, unit(s, id).TIP, nation);
   if (!found) return false;
   PlaceUnitAt(s, id, found->ship.column, found->ship.row, found->heading);
@@ -144,7 +143,7 @@ bool PlaceUnitAt(GameState& s, int id, int x, int y, int heading) {
   UnitRecord& u = unit(s, id);
   u.X2 = u.Y2 = 0;
   u.heading = static_cast<std::uint8_t>(heading);
-  u.VID = is_computer_id(id) ? 0 : 1;
+  u.VID = in_computers_half(id) ? 0 : 1;
   if (is_second_square(id)) {
     const UnitRecord& ship = unit(s, id - 100);
     u.TIP = ship.TIP;

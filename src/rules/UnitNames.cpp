@@ -81,7 +81,7 @@ std::string read_text(const Game& g, int nation) {
 }
 
 bool name_taken(const GameState& s, int id, std::string_view name) {
-  const int base = id > COMPUTER_BASE ? COMPUTER_BASE : PLAYER_BASE;
+  const int base = in_computers_half(id) ? COMPUTER_BASE : PLAYER_BASE;
   for (int other = base + 1; other <= base + kMaxSlots; ++other) {
     const UnitRecord& u = unit(s, other);
     if (u.exists && trimmed(u.IME.str()) == trimmed(name)) return true;
@@ -140,7 +140,7 @@ std::vector<std::string> read_name_section(std::string_view text, int section) {
 
 void NameUnit(Game& g, int id) {
   UnitRecord& u = unit(g.s, id);
-  const int nation = id > COMPUTER_BASE ? g.s.computer_nation : g.s.player_nation;
+  const int nation = in_computers_half(id) ? g.s.computer_nation : g.s.player_nation;
   const auto names = read_name_section(read_text(g, nation), name_section_of(u.TIP));
   if (const auto name = free_name(g, id, names)) {
     u.IME.set(*name);  // cut to 15 characters, blanks kept

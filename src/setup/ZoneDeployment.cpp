@@ -112,14 +112,14 @@ constexpr GarrisonSquare kGarrisonSquares[] = {{1, 1, +1}, {4, 1, -1}, {1, 4, +1
 
 bool carries_transport(const GameState& s, const Group& group) {
   return std::any_of(group.BRODOVI.begin(), group.BRODOVI.end(), [&](std::uint16_t id) {
-    return is_unit_id(id) && class_of(unit(s, id).TIP) == TypeClass::transport;
+    return is_unit_id(id) && is_transport(unit(s, id).TIP);
   });
 }
 
 bool can_garrison(const GameState& s, const Group& group) {
   if (!is_at_home(group) || s.zones[group.ZONA_GRUPE].LUKA_ZONE != 0) return false;
   const int type = first_ship_type(s, group);
-  return type != 0 && class_of(type) != TypeClass::submarine && !is_aircraft(type) && !carries_transport(s, group);
+  return type != 0 && !is_submarine(type) && !is_aircraft(type) && !carries_transport(s, group);
 }
 
 int draw_garrison_group(Game& g) {

@@ -46,6 +46,9 @@ enum MissionResult : std::uint8_t {
   RESULT_ABORTED = 100,
 };
 
+// True for the three levels of victory.
+constexpr bool is_victory(int result) { return result >= RESULT_MINOR_VICTORY && result <= RESULT_MAJOR_VICTORY; }
+
 // STANJE of a computer unit: what the opponent has it do.
 enum UnitState : std::uint8_t {
   STANJE_NONE = 0,      // no assignment yet
