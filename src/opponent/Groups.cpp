@@ -2,6 +2,7 @@
 #include "opponent/Groups.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iostream>
 
 #include "rules/UnitCreation.h"
@@ -12,7 +13,11 @@ namespace thalvane {
 
 namespace {
 
-bool is_group_number(int g) { return g >= 1 && g <= kMaxGroups; }
+// GRUPA 0 is no group; a loaded game's GRUPA is checked on loading.
+bool is_group_number(int g) {
+  assert(g >= 0 && g <= kMaxGroups);
+  return g != 0;
+}
 
 void join_group(GameState& s, Group& group, int id, int home) {
   const auto slot = std::find(group.BRODOVI.begin(), group.BRODOVI.end(), 0);

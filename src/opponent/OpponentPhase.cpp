@@ -90,8 +90,10 @@ void act_by_state(Game& g, std::uint16_t id) {
       order_to_goal(g, id);
       return CheckZoneArrival(g.s, id);
     case STANJE_IN_ZONE:
-      AssignGroupSector(g, u.GRUPA);
-      if (u.STANJE != STANJE_HOLDING) SetRailGoals(g.s, u.GRUPA);
+      if (group_of_unit(g.s, id)) {  // only a loaded game can hold such a unit without a group
+        AssignGroupSector(g, u.GRUPA);
+        if (u.STANJE != STANJE_HOLDING) SetRailGoals(g.s, u.GRUPA);
+      }
       return order_to(g, id, 0, 0);  // the sector's rails are for the next turn
     case STANJE_TO_PORT:
       return go_into_port(g, id);

@@ -2,6 +2,7 @@
 #include "opponent/Sectors.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "opponent/Groups.h"
@@ -153,10 +154,11 @@ void give_rails(GameState& s, const Group& group) {
 }
 
 // The sector a unit patrols (SEKTOR of its group's zone); null when the
-// numbers name none.
+// group has no zone or the unit no sector.
 const Sector* sector_of_unit(const GameState& s, const UnitRecord& u, const Group& group) {
   const Zone* zone = zone_at(s, group.ZONA_GRUPE);
-  if (!zone || u.SEKTOR < 1 || u.SEKTOR > kMaxSectors) return nullptr;
+  if (!zone || u.SEKTOR == 0) return nullptr;
+  assert(u.SEKTOR <= kMaxSectors);  // a loaded game's SEKTOR is checked on loading
   return &zone->sectors[u.SEKTOR];
 }
 
@@ -183,7 +185,7 @@ void BuildZoneSectors(GameState& s) {
 }
 
 void AssignGroupSector(Game& g, int group_number) {
-  if (group_number < 1 || group_number > kMaxGroups) return;
+  assert(group_number >= 1 && group_number <= kMaxGroups);
   Group& group = g.s.groups[group_number];
   int z = group.ZONA_GRUPE;
   if (z == 0 && is_unit_id(group.BRODOVI[0])) z = unit(g.s, group.BRODOVI[0]).ZONA;
@@ -202,7 +204,7 @@ void AssignGroupSector(Game& g, int group_number) {
 }
 
 void SetRailGoals(GameState& s, int group_number) {
-  if (group_number < 1 || group_number > kMaxGroups) return;
+  assert(group_number >= 1 && group_number <= kMaxGroups);
   const Group& group = s.groups[group_number];
   const Zone* zone = zone_at(s, group.ZONA_GRUPE);
   if (!zone || group.SEKTOR_GRUPE < 1 || group.SEKTOR_GRUPE > kMaxSectors) return;

@@ -2,6 +2,7 @@
 #include "opponent/Zones.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "opponent/Groups.h"
@@ -96,7 +97,7 @@ void ChooseNextZone(Game& g, int id) {
 }
 
 void SendGroupToZone(GameState& s, int group_number) {
-  if (group_number < 1 || group_number > kMaxGroups) return;
+  assert(group_number >= 1 && group_number <= kMaxGroups);
   const Group& group = s.groups[group_number];
   const Zone* zone = zone_at(s, group.ZONA_GRUPE);
   if (!zone) return;

@@ -1,6 +1,8 @@
 // Recording corner pieces in the overlay grid.
 #include "rules/CornerPieces.h"
 
+#include <cassert>
+
 #include "rules/BattleView.h"
 #include "rules/Terrain.h"
 #include "world/Grid.h"
@@ -75,7 +77,8 @@ void update_corner(Game& g, const UnitRecord& ship, std::uint16_t id, const Corn
 
 void update_corner_pieces(Game& g, std::uint16_t id, CornerMode mode) {
   const UnitRecord& ship = unit(g.s, id);
-  if (ship.heading % 2 == 0 || ship.heading > 7) return;
+  assert(ship.heading <= 7);
+  if (ship.heading % 2 == 0) return;
   for (const Corner& c : kCorners[ship.heading / 2]) update_corner(g, ship, id, c, mode);
 }
 

@@ -1,5 +1,7 @@
 // A unit whose armour is gone: the score, the log, the map, its group, the
 // pursuit list and the losses list.
+#include <cassert>
+
 #include "rules/BattleView.h"
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
@@ -37,7 +39,8 @@ void take_square_off(Game& g, std::uint16_t id) {
 
 // A group left without members is reset to a free group.
 void leave_group(GameState& s, const UnitRecord& u) {
-  if (u.GRUPA < 1 || u.GRUPA > kMaxGroups) return;
+  if (u.GRUPA == 0) return;
+  assert(u.GRUPA <= kMaxGroups);
   Group& group = s.groups[u.GRUPA];
   if (group.BrBRODOVA_U_GR > 0) --group.BrBRODOVA_U_GR;
   if (group.BrBRODOVA_U_GR > 0) return;
