@@ -6,16 +6,13 @@
 #include <thread>
 
 #include "app/BaseLocation.h"
-#include "opponent/autoplayer/Simulation.h"
+#include "app/Simulation.h"
 #include "world/MapLoad.h"
 #include "world/ScenarioFile.h"
 
 namespace thalvane::app {
 
 namespace {
-
-using autoplayer::GameOptions;
-using autoplayer::GameOutcome;
 
 struct SimulateOptions {
   std::string scenario;  // a record number or "all"
@@ -110,15 +107,15 @@ std::vector<GameOptions> game_list(const SimulateOptions& o, const std::vector<i
 int report(const std::vector<GameOutcome>& outcomes) {
   int failures = 0;
   for (const GameOutcome& o : outcomes) {
-    std::cout << autoplayer::outcome_line(o) << "\n";
-    if (!autoplayer::ended_properly(o)) {
+    std::cout << outcome_line(o) << "\n";
+    if (!ended_properly(o)) {
       ++failures;
       std::cerr << "thalvane: scenario " << o.options.record << " seed " << o.options.seed << ": "
                 << (o.problem.empty() ? "the mission did not end by its last turn" : o.problem) << "\n";
     }
   }
   std::cout << "summary\n";
-  for (const std::string& line : autoplayer::summary_lines(outcomes)) std::cout << line << "\n";
+  for (const std::string& line : summary_lines(outcomes)) std::cout << line << "\n";
   return failures == 0 ? 0 : 1;
 }
 
@@ -136,7 +133,7 @@ int run_simulate_command(ArgReader& args) {
   const platform::BaseDirectory base(*root);
   const auto records = chosen_records(base, options->scenario);
   if (!records) return 2;
-  return report(autoplayer::play_games(base, game_list(*options, *records), options->threads));
+  return report(play_games(base, game_list(*options, *records), options->threads));
 }
 
 }  // namespace thalvane::app

@@ -2,9 +2,10 @@
 #include "opponent/Groups.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iostream>
 
-#include "opponent/Zones.h"
+#include "rules/UnitCreation.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"
 
@@ -12,7 +13,11 @@ namespace thalvane {
 
 namespace {
 
-bool is_group_number(int g) { return g >= 1 && g <= kMaxGroups; }
+// GRUPA 0 is no group; a loaded game's GRUPA is checked on loading.
+bool is_group_number(int g) {
+  assert(g >= 0 && g <= kMaxGroups);
+  return g != 0;
+}
 
 void join_group(GameState& s, Group& group, int id, int home) {
   const auto slot = std::find(group.BRODOVI.begin(), group.BRODOVI.end(), 0);

@@ -1,9 +1,12 @@
 // Recording corner pieces in the overlay grid.
 #include "rules/CornerPieces.h"
 
-#include "rules/Rules_local.h"
+#include <cassert>
+
+#include "rules/BattleView.h"
 #include "rules/Terrain.h"
 #include "world/Grid.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -67,14 +70,15 @@ void update_corner(Game& g, const UnitRecord& ship, std::uint16_t id, const Corn
   }
   set_overlay(g.s, column, row, encode_overlay(slots[0].value, slots[1].value));
   set_terrain_code(g.s, column, row, with_count_changed(terrain_code(g.s, column, row), change));
-  rules_local::view(g).redraw_square(column, row);
+  view(g).redraw_square(column, row);
 }
 
 }  // namespace
 
 void update_corner_pieces(Game& g, std::uint16_t id, CornerMode mode) {
   const UnitRecord& ship = unit(g.s, id);
-  if (ship.heading % 2 == 0 || ship.heading > 7) return;
+  assert(ship.heading <= 7);
+  if (ship.heading % 2 == 0) return;
   for (const Corner& c : kCorners[ship.heading / 2]) update_corner(g, ship, id, c, mode);
 }
 

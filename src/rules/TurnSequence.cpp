@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "rules/BattleView.h"
+#include "rules/MessageKinds.h"
 #include "rules/MovementRange.h"
 #include "rules/Repair.h"
 #include "rules/Rules_local.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -14,7 +17,6 @@ namespace {
 
 using rules_local::kViewSize;
 using rules_local::record_or_null;
-using rules_local::view;
 
 // The player's records that may be units of this phase: slots 1..BrBROD +
 // BrAVION, read no further than the player's half of the table.
@@ -63,7 +65,7 @@ void start_player_phase(Game& g) {
   ready_units(g);
   draw_acted_units_bar(g);
   mark_first_unit(g);
-  if (g.s.GVREME >= 1) show_message(g, kTurnReport);
+  if (g.s.GVREME >= 1) show_message(g, MESSAGE_TURN_REPORT);
 }
 
 void centre_view_on_unit(Game& g, std::uint16_t id) {

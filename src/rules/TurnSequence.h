@@ -37,10 +37,8 @@ void deselect_unit(Game& g);
 // Tells the view how many player units exist and how many have acted.
 void draw_acted_units_bar(Game& g);
 
-// Sets the message kind and shows the turn message screen until it is closed.
+// Sets the message kind (a MessageKind) and shows the turn message screen
+// until it is closed.
 void show_message(Game& g, int kind);
-
-// The message kind of the turn report.
-constexpr int kTurnReport = 1;
 
 }  // namespace thalvane

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "opponent/OpponentPhase.h"
 #include "platform/core/AtomicFile.h"
 #include "setup/SavedGameFormat.h"
 #include "world/CellCode.h"
@@ -165,6 +166,7 @@ LoadResult load_saved_bytes(Game& g, std::span<const std::uint8_t> bytes, const 
   const LoadResult result = load_into(*scratch, *decoded.save);
   if (!result.ok) return result;
   g.s = scratch->s;
+  InstallOpponent(g);
   if (load_textures) load_textures(g.s.scenario.texture_row);
   return result;
 }

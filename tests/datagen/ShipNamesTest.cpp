@@ -11,7 +11,7 @@
 
 #include "datagen/TempTree.h"
 #include "datagen/UnitTypes.h"
-#include "production/UnitNames.h"
+#include "rules/UnitNames.h"
 
 namespace thalvane::datagen {
 namespace {

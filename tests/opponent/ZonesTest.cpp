@@ -1,4 +1,4 @@
-// Home zones, zone changes of groups, transit and arrival.
+// Zone changes of groups, transit and arrival.
 #include <gtest/gtest.h>
 
 #include "opponent/Groups.h"
@@ -37,15 +37,6 @@ std::unique_ptr<Game> zones_game(int z) {
 }
 
 void link(GameState& s, int z, std::array<std::uint8_t, 5> links) { s.zones[z].links = links; }
-
-TEST(HomeZones, TheHighestNumberedZoneOfTheNationWins) {
-  GameState s;
-  for (int z = 1; z <= 4; ++z) s.zones[z].nation = 2;
-  s.zones[1].nation = 3;
-  EXPECT_EQ(home_zone_of(s, 2), 4);
-  EXPECT_EQ(home_zone_of(s, 3), 1);
-  EXPECT_EQ(home_zone_of(s, 4), 0);
-}
 
 TEST(WantsZoneChange, AsksForAReasonAndAnOpenNeighbour) {
   const struct {
@@ -119,12 +110,12 @@ TEST(SendGroupToZone, StartsLivingMembersTowardTheCentre) {
   unit(g->s, 60201).turnarounds = 3;
   SendGroupToZone(g->s, 1);
   const UnitRecord& u = unit(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 10);
+  EXPECT_EQ(u.STANJE, STANJE_TO_ZONE);
   EXPECT_EQ(u.ZONA, 6);
   EXPECT_EQ(u.X3, 30);
   EXPECT_EQ(u.Y3, 16);
   EXPECT_EQ(u.turnarounds, 0);
-  EXPECT_EQ(unit(g->s, 60202).STANJE, 0);
+  EXPECT_EQ(unit(g->s, 60202).STANJE, STANJE_NONE);
 }
 
 TEST(CheckZoneArrival, ArrivesNearTheCentre) {
@@ -146,12 +137,12 @@ TEST(CheckZoneArrival, OnASingleOpenZoneEveryUnitHasArrived) {
   auto g = zones_game(5);
   g->s.zones[6].size = 6, g->s.zones[7].size = 6;
   UnitRecord& u = unit(g->s, 60201);
-  u.STANJE = 10, u.X = 50, u.Y = 50;
+  u.STANJE = STANJE_TO_ZONE, u.X = 50, u.Y = 50;
   CheckZoneArrival(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 11);
-  u.STANJE = 20;
+  EXPECT_EQ(u.STANJE, STANJE_IN_ZONE);
+  u.STANJE = STANJE_HOLDING;
   CheckZoneArrival(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 20);
+  EXPECT_EQ(u.STANJE, STANJE_HOLDING);
 }
 
 TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "opponent/Groups.h"
+#include "opponent/OpponentPhase.h"
 #include "platform/core/AtomicFile.h"
 #include "setup/ChooseGame.h"
 #include "setup/MiniSea.h"
@@ -81,6 +82,7 @@ TEST_F(SavedGameTest, ARoundTripGivesTheSameBytesAtEveryDifficulty) {
     std::vector<int> texture_rows;
     ASSERT_TRUE(load_game(*loaded, file, [&](int row) { texture_rows.push_back(row); }).ok);
     EXPECT_EQ(texture_rows, std::vector<int>{2});
+    EXPECT_EQ(loaded->run_opponent_phase, &RunOpponentPhase);
     EXPECT_EQ(bytes_of(loaded->s), read_file(file));
     EXPECT_EQ(loaded->s.grid, g->s.grid);
     EXPECT_EQ(loaded->s.victory[1], g->s.victory[1]) << "the scenario is loaded again at its difficulty";

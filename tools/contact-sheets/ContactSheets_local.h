@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 #include "platform/core/Paths.h"
 #include "platform/gfx/Bitmap.h"
 #include "world/TypeCatalogue.h"

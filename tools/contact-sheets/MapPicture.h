@@ -6,7 +6,7 @@
 // orange: harbour zones, yellow: home zones of the nations in play).
 #pragma once
 
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 #include "platform/gfx/Bitmap.h"
 #include "world/GameState.h"
 
