@@ -83,11 +83,15 @@ function(thalvane_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
-# thalvane_test_suite(NAME DIR [DEPS ...] [EXCLUDE file...]): one GoogleTest
-# program of every .cpp in DIR but the excluded ones (programs of their own),
-# registered case by case with CTest. Tests may include anything.
+# thalvane_test_suite(NAME DIR [DEPS ...] [EXCLUDE file...] [LABEL label]):
+# one GoogleTest program of every .cpp in DIR but the excluded ones (programs
+# of their own), registered case by case with CTest under the label (by
+# default NAME).
 function(thalvane_test_suite name dir)
-  cmake_parse_arguments(T "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "DEPS;EXCLUDE" ${ARGN})
+  if(NOT T_LABEL)
+    set(T_LABEL ${name})
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS "${dir}/*.cpp")
   foreach(excluded ${T_EXCLUDE})
     list(REMOVE_ITEM sources "${dir}/${excluded}")
@@ -103,5 +107,5 @@ function(thalvane_test_suite name dir)
     THALVANE_DATA_DIR="${THALVANE_DATA_DIR}"
     THALVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     THALVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${T_LABEL})
 endfunction()

@@ -15,7 +15,7 @@ namespace thalvane::app {
 namespace {
 
 struct SimulateOptions {
-  std::string scenario;  // a record number or "all"
+  std::string scenario;  // a record number or "all"; empty with a saved game to load
   GameOptions game;
   int games = 1;
   int threads = 1;
@@ -32,9 +32,17 @@ bool read_save_at(ArgReader& args, GameOptions& game) {
   return true;
 }
 
+// What is wrong with the choice of games: none, or both a scenario and a save.
+std::string game_choice_error(const SimulateOptions& o) {
+  if (o.scenario.empty() == o.game.load_file.empty())
+    return "simulate needs one of --scenario N, --scenario all and --load FILE";
+  return "";
+}
+
 std::optional<SimulateOptions> read_options(ArgReader& args) {
   SimulateOptions o;
   o.scenario = args.take_value("--scenario").value_or("");
+  o.game.load_file = args.take_value("--load").value_or("");
   o.game.difficulty = static_cast<int>(args.take_number("--difficulty", CADET, ADMIRAL).value_or(CADET));
   o.game.seed = static_cast<std::uint32_t>(args.take_number("--seed", 0, 4294967295L).value_or(1));
   o.games = static_cast<int>(args.take_number("--games", 1, 100000).value_or(1));
@@ -43,11 +51,12 @@ std::optional<SimulateOptions> read_options(ArgReader& args) {
   o.game.check = args.take_flag("--check");
   o.base = args.take_value("--base");
   const bool save_ok = read_save_at(args, o.game);
-  if (!args.finish() || !save_ok || o.scenario.empty()) {
+  const std::string choice = game_choice_error(o);
+  if (!args.finish() || !save_ok || !choice.empty()) {
     std::cerr << "thalvane: "
               << (!args.error().empty() ? args.error()
                   : !save_ok          ? std::string("--save-at needs a turn and a file")
-                                      : std::string("simulate needs --scenario N or --scenario all"))
+                                      : choice)
               << "\n";
     return std::nullopt;
   }
@@ -131,6 +140,7 @@ int run_simulate_command(ArgReader& args) {
     return 2;
   }
   const platform::BaseDirectory base(*root);
+  if (!options->game.load_file.empty()) return report(autoplayer::play_games(base, game_list(*options, {0}), options->threads));
   const auto records = chosen_records(base, options->scenario);
   if (!records) return 2;
   return report(play_games(base, game_list(*options, *records), options->threads));

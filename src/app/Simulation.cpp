@@ -11,9 +11,11 @@
 #include "autoplayer/Autoplayer.h"
 #include "opponent/OpponentPhase.h"
 #include "platform/core/Clock.h"
+#include "rules/CornerPieces.h"
 #include "rules/Invariants.h"
 #include "rules/NullView.h"
 #include "rules/TurnSequence.h"
+#include "setup/LoadGameForPlay.h"
 #include "setup/NewGame.h"
 #include "setup/SavedGame.h"
 #include "world/Units.h"
@@ -46,7 +48,8 @@ void count_losses(const GameState& s, GameOutcome& o) {
   }
 }
 
-// What the battle window does when a mission starts.
+// What the battle window does when a mission starts or a loaded game is
+// resumed, and for a loaded game its first paint.
 void open_battle(Game& g) {
   g.s.group_selection = GroupSelection{};
   InitialiseOpponent(g);
@@ -56,6 +59,9 @@ void open_battle(Game& g) {
   g.s.G_MOD_GRUPNI = G_MOD_GRUPNI_NONE;
   g.s.selection_active = 1;
   start_player_phase(g);
+  if (!g.s.reload_flag) return;
+  add_corner_pieces_after_load(g);
+  g.s.reload_flag = 0;
 }
 
 }  // namespace
@@ -73,11 +79,7 @@ class SimulatedGame::Impl {
   }
 
   bool start() {
-    const SetupResult setup = new_game(g_, {options_.record, options_.difficulty, 0});
-    if (!setup.ok) {
-      outcome_.problem = "setup failed: " + setup.message;
-      return false;
-    }
+    if (!(options_.load_file.empty() ? set_up() : load())) return false;
     outcome_.last_turn = last_turn_of(g_.s.victory[1]);
     if (options_.check) g_.order_done = [this](std::uint16_t id) { check(id); };
     open_battle(g_);
@@ -107,6 +109,26 @@ class SimulatedGame::Impl {
   Game& game() { return g_; }
 
  private:
+  bool set_up() {
+    const SetupResult setup = new_game(g_, {options_.record, options_.difficulty, 0});
+    if (!setup.ok) outcome_.problem = "setup failed: " + setup.message;
+    return setup.ok;
+  }
+
+  // Loaded as LOAD GAME loads, and past the briefing, whose OK clears the
+  // loaded mark.
+  bool load() {
+    const LoadResult loaded = load_game_for_play(g_, options_.load_file);
+    if (!loaded.ok) {
+      outcome_.problem = "load failed: " + loaded.message;
+      return false;
+    }
+    g_.s.game_loaded = 0;
+    outcome_.options.record = g_.s.BR_SCEN;
+    outcome_.options.difficulty = g_.s.difficulty;
+    return true;
+  }
+
   bool over() const { return g_.s.mission_over || !outcome_.problem.empty() || g_.s.GVREME > options_.max_turns; }
 
   void check(std::uint16_t id) {

@@ -24,6 +24,7 @@ struct GameOptions {
   bool check = false;           // check the invariants after every order
   int save_turn = 0;            // save at the start of this turn (0: never)
   std::filesystem::path save_file;
+  std::filesystem::path load_file;  // when set, this saved game is played on instead of record
 };
 
 // How a game ended. result is the mission result (0..3, 100), or one of the
@@ -54,8 +55,8 @@ class SimulatedGame {
   SimulatedGame(const SimulatedGame&) = delete;
   SimulatedGame& operator=(const SimulatedGame&) = delete;
 
-  // Sets the mission up and starts its first player phase; false when the
-  // setup failed.
+  // Sets the mission up, or loads the saved game, and starts its first
+  // player phase; false when the setup or the load failed.
   bool start();
   // Plays on until the next player phase has started or the game is over;
   // false once it is over (the mission ended, the cap, or a problem).

@@ -50,15 +50,23 @@ int groups_in_zone(const GameState& s, int z) {
   return n;
 }
 
-void RegisterGroupMembers(GameState& s) {
+namespace {
+
+void register_members(GameState& s, bool living_only) {
   const int home = home_zone_of(s, s.computer_nation);
   const int slots = std::min<int>(s.Br_PC_BROD, kMaxSlots);
   for (int k = 1; k <= slots; ++k) {
     const int id = COMPUTER_BASE + k;
     const UnitRecord& u = unit(s, id);
-    if (is_port_artillery(u.TIP) || !is_group_number(u.GRUPA)) continue;
+    if (is_port_artillery(u.TIP) || !is_group_number(u.GRUPA) || (living_only && !u.exists)) continue;
     join_group(s, s.groups[u.GRUPA], id, home);
   }
 }
+
+}  // namespace
+
+void RegisterGroupMembers(GameState& s) { register_members(s, false); }
+
+void RegisterLivingGroupMembers(GameState& s) { register_members(s, true); }
 
 }  // namespace thalvane

@@ -11,7 +11,6 @@
 #include "opponent/PortAttack.h"
 #include "opponent/Pursuit.h"
 #include "opponent/Reinforcement.h"
-#include "opponent/ResumeGroups.h"
 #include "opponent/Sectors.h"
 #include "opponent/Zones.h"
 #include "rules/BattleView.h"
@@ -130,17 +129,13 @@ void renew_shots_and_counters(Game& g) {
 
 }  // namespace
 
-void InitialiseOpponent(Game& g) {
-  BuildZoneSectors(g.s);
-  if (g.s.game_loaded) ResumeLoadedGroups(g.s);
-}
+void InitialiseOpponent(Game& g) { BuildZoneSectors(g.s); }
 
 void InstallOpponent(Game& g) { g.run_opponent_phase = RunOpponentPhase; }
 
 void RunOpponentPhase(Game& g) {
   pause(g, kPhaseStartMs);
   g.s.opponent_busy = 1;
-  if (g.s.game_loaded) ResumeLoadedGroups(g.s);
   view(g).insert_log_line("--------------------------End of " + std::to_string(g.s.GVREME) + ". turn");
   BuyReinforcement(g);
   clear_pursuit_list(g.s);

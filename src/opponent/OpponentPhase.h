@@ -15,8 +15,7 @@ void RunOpponentPhase(Game& g);
 void InstallOpponent(Game& g);
 
 // Readies the opponent when the battle window opens a mission, new or
-// loaded: the sectors of every sea zone, and after a load the groups back
-// in the zones their ships were sent to.
+// loaded: the sectors of every sea zone.
 void InitialiseOpponent(Game& g);
 
 }  // namespace thalvane

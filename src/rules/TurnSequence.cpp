@@ -22,12 +22,16 @@ using rules_local::record_or_null;
 // BrAVION, read no further than the player's half of the table.
 int readied_slots(const GameState& s) { return std::min(s.BrBROD + s.BrAVION, 2 * kMaxSlots); }
 
+// The end of every player phase gives the units their shots for the next
+// turn; the first phase after a load gives them too, because a game saved
+// in the middle of a player phase holds the shots its units had left.
 void ready_units(Game& g) {
   for (int n = 1; n <= readied_slots(g.s); ++n) {
     const auto id = static_cast<std::uint16_t>(PLAYER_BASE + n);
     UnitRecord& u = unit(g.s, id);
     if (!u.exists) continue;
     u.acted = 0;
+    if (g.s.reload_flag) u.PALJBA = g.types.type(u.TIP).shots_per_turn;
     view(g).redraw_unit(id);
   }
 }

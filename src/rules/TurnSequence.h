@@ -12,9 +12,10 @@
 
 namespace thalvane {
 
-// Counts the turn, readies the player's units, marks the first one and shows
-// the turn report. Nothing while the battle window is not active or the
-// mission is over.
+// Counts the turn, readies the player's units (after a load, with the reload
+// flag set, also gives them their shots), marks the first one and shows the
+// turn report. Nothing while the battle window is not active or the mission
+// is over.
 void start_player_phase(Game& g);
 
 // After an order of the player: marks the next unit that has not acted,

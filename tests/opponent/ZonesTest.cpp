@@ -145,7 +145,9 @@ TEST(CheckZoneArrival, OnASingleOpenZoneEveryUnitHasArrived) {
   EXPECT_EQ(u.STANJE, STANJE_HOLDING);
 }
 
-TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
+// Group 1 of these has a sunk member and four in play, beside a gun and
+// units of other groups or none.
+GameState state_with_a_sunk_member() {
   GameState s;
   s.computer_nation = NATION_JAPAN;
   s.zones[4].nation = NATION_JAPAN;
@@ -159,6 +161,11 @@ TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
     u.exists = static_cast<std::uint8_t>(units[k].exists);
   }
   s.Br_PC_BROD = static_cast<std::uint8_t>(std::size(units));
+  return s;
+}
+
+TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
+  GameState s = state_with_a_sunk_member();
   RegisterGroupMembers(s);
   const Group& one = s.groups[1];
   EXPECT_EQ(one.BRODOVI, (std::array<std::uint16_t, 4>{60201, 60203, 60205, 60206})) << "the gun is left out";
@@ -167,6 +174,16 @@ TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
   EXPECT_EQ(one.previous_zone, 4);
   EXPECT_EQ(s.groups[2].BRODOVI[0], 60202);
   EXPECT_EQ(group_of_unit(s, 60208), nullptr);
+}
+
+// After a load a sunk ship takes no slot, so a group formed afresh for a
+// reinforcement lists its ship in play.
+TEST(RegisterGroupMembers, AfterALoadListsOnlyUnitsInPlay) {
+  GameState s = state_with_a_sunk_member();
+  RegisterLivingGroupMembers(s);
+  EXPECT_EQ(s.groups[1].BRODOVI, (std::array<std::uint16_t, 4>{60201, 60203, 60206, 60207}));
+  EXPECT_EQ(s.groups[1].BrBRODOVA_U_GR, 4);
+  EXPECT_EQ(s.groups[1].ZONA_GRUPE, 4);
 }
 
 }  // namespace

@@ -65,6 +65,19 @@ TEST_F(TurnSequence, StartOfPhaseReadiesUnitsMarksTheFirstAndShowsTheReport) {
   EXPECT_TRUE(view.saw_in_order({"acted bar 0 of 2", "unit information 60002 mode 1", "message 1"}));
 }
 
+// A game saved from the HQ screen holds the shots its units had left; the
+// first phase after its load gives them their shots for the turn, any other
+// phase leaves the shots as the end of the last phase gave them.
+TEST_F(TurnSequence, TheFirstPhaseAfterALoadGivesEveryUnitItsShots) {
+  const auto fired = add_player(1, DE, 5, 5);
+  for (const bool reloaded : {false, true}) {
+    u(fired).PALJBA = 0;
+    g.s.reload_flag = reloaded ? 1 : 0;
+    start_player_phase(g);
+    EXPECT_EQ(u(fired).PALJBA, reloaded ? 2 : 0) << reloaded;
+  }
+}
+
 TEST_F(TurnSequence, StartOfPhaseDoesNothingWhileTheWindowIsInactiveOrTheMissionIsOver) {
   add_player(1, DE, 5, 5);
   view.set_active(false);
