@@ -140,7 +140,7 @@ int run_simulate_command(ArgReader& args) {
     return 2;
   }
   const platform::BaseDirectory base(*root);
-  if (!options->game.load_file.empty()) return report(autoplayer::play_games(base, game_list(*options, {0}), options->threads));
+  if (!options->game.load_file.empty()) return report(play_games(base, game_list(*options, {0}), options->threads));
   const auto records = chosen_records(base, options->scenario);
   if (!records) return 2;
   return report(play_games(base, game_list(*options, *records), options->threads));

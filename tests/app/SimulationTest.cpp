@@ -131,7 +131,7 @@ TEST_F(Simulation, AGameSavedOnItsWayLoadsAndGoesOn) {
   GameOptions resumed = games(1).front();
   resumed.record = 0;
   resumed.load_file = o.save_file;
-  autoplayer::SimulatedGame on(base, resumed);
+  app::SimulatedGame on(base, resumed);
   ASSERT_TRUE(on.start());
   EXPECT_EQ(on.game().s.GVREME, 3) << "the turn saved at starts again";
   EXPECT_EQ(on.game().s.reload_flag, 0) << "the first paint has put the corner pieces back";
@@ -140,15 +140,15 @@ TEST_F(Simulation, AGameSavedOnItsWayLoadsAndGoesOn) {
   }
   const GameOutcome outcome = on.outcome();
   EXPECT_TRUE(outcome.problem.empty()) << outcome.problem;
-  EXPECT_TRUE(autoplayer::ended_properly(outcome)) << autoplayer::outcome_line(outcome);
+  EXPECT_TRUE(app::ended_properly(outcome)) << app::outcome_line(outcome);
   EXPECT_EQ(outcome.options.record, 1);
 }
 
 TEST_F(Simulation, AFileThatIsNoSavedGameFailsTheGame) {
   GameOptions o = games(1).front();
   o.load_file = tree.root() / "BAZE" / "TAKT.TXT";
-  const GameOutcome outcome = autoplayer::play_game(base, o);
-  EXPECT_EQ(outcome.result, autoplayer::kFailed);
+  const GameOutcome outcome = app::play_game(base, o);
+  EXPECT_EQ(outcome.result, app::kFailed);
   EXPECT_EQ(outcome.problem.rfind("load failed: " + std::string(kNotASavedGame), 0), 0u) << outcome.problem;
 }
 

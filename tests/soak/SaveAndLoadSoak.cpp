@@ -20,9 +20,9 @@
 namespace thalvane {
 namespace {
 
-using autoplayer::GameOptions;
-using autoplayer::GameOutcome;
-using autoplayer::SimulatedGame;
+using app::GameOptions;
+using app::GameOutcome;
+using app::SimulatedGame;
 
 constexpr int kSaveTurn = 3;
 constexpr std::uint32_t kSeed = 7;
@@ -131,7 +131,7 @@ TEST(SaveAndLoadSoak, EveryMissionSavedAtTurnThreeLoadsWithItsGroupsAndPlaysToIt
     ++saved;
     EXPECT_TRUE(game.outside_groups.empty()) << "unit " << game.outside_groups.front() << " is in no group's list";
     EXPECT_TRUE(game.outcome.problem.empty()) << game.outcome.problem;
-    EXPECT_TRUE(autoplayer::ended_properly(game.outcome)) << autoplayer::outcome_line(game.outcome);
+    EXPECT_TRUE(app::ended_properly(game.outcome)) << app::outcome_line(game.outcome);
     EXPECT_EQ(game.outcome.options.record, game.record);
   }
   EXPECT_GE(saved * 10, records.size() * 9) << "most missions last until turn " << kSaveTurn;
