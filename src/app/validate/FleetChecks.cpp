@@ -187,7 +187,7 @@ void FleetCheck::check_fixed_types(const ScenarioRecord& r, const DeploymentReco
   std::map<int, int> wanted;
   for (const FixedPlacement& p : r.fixed_placements) wanted[p.type] += p.column != 0;
   for (const auto& [type, n] : wanted) {
-    const int held = count_units(player, [&](int t) { return t == type; });
+    const int held = count_units(player, [type = type](int t) { return t == type; });
     if (n == 0 || held >= n) continue;
     problem(r, 1,
             "the record places " + std::to_string(n) + " units of type " + std::to_string(type) +
