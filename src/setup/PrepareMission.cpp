@@ -5,6 +5,7 @@
 
 #include "opponent/Groups.h"
 #include "platform/core/AtomicFile.h"
+#include "production/UnitNames.h"
 #include "setup/AircraftBasing.h"
 #include "setup/CreateFleet.h"
 #include "setup/PortGuns.h"
@@ -59,9 +60,21 @@ std::string fleet_fault(const Game& g, int side, int key, const DeploymentLookup
   return {};
 }
 
+// Every unit is named from its nation's file: a damaged one is told once,
+// before the first unit, not once per unit.
+bool name_files_usable(const Game& g, SetupResult& result) {
+  for (const int nation : {g.s.player_nation, g.s.computer_nation}) {
+    const std::string problem = name_file_problem(g, nation);
+    if (problem.empty()) continue;
+    report_failure(result, problem);
+    return false;
+  }
+  return true;
+}
+
 bool create_fleets(Game& g, SetupResult& result) {
   std::string text;
-  if (!read_deployment_file(g, text, result)) return false;
+  if (!name_files_usable(g, result) || !read_deployment_file(g, text, result)) return false;
   const std::string file = g.base.find(kDeploymentFileName).string();
   for (int side = 1; side <= 2; ++side) {
     const int key = g.s.scenario.key + side - 1;

@@ -139,7 +139,8 @@ TEST_F(MiniSeaSetup, StopsWithoutItsDataFiles) {
     const char* file;
     const char* message_part;
   } cases[] = {{"BAZE/TAKT.TXT", "the deployment file cannot be read"},
-               {"BAZE/ZEM/F900_OST.TXT", "FATAL ERROR LOADING FILE"}};
+               {"BAZE/ZEM/F900_OST.TXT", "FATAL ERROR LOADING FILE"},
+               {"BAZE/IME/F30_NGER.TXT", "F30_NGER.TXT: the ship names of nation 2 cannot be read"}};
   for (const auto& c : cases) {
     TempTree other;
     write_mini_sea(other);

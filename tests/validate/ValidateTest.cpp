@@ -305,11 +305,11 @@ void edit_name_field(const TreeCopy& t, int line, int field, const std::string& 
 const Breakage kTextBreakages[] = {
     {"name_file_cut", "ship names",
      [](const TreeCopy& t) { edit_bytes(t, "BAZE/IME/F30_NJAP.TXT", [](auto& b) { b.resize(b.size() / 2); }); },
-     "BAZE/IME/F30_NJAP.TXT", "has no section"},
+     "BAZE/IME/F30_NJAP.TXT", "sections of ship names are missing or hold blank names, the first section 53 (types 53, 54); the file is cut short"},
     {"name_twice", "ship names", [](const TreeCopy& t) { edit_name_field(t, 2, 1, "LST-325         "); },
      "BAZE/IME/F30_NUSA.TXT", "section 2, name 2 \"LST-325\" is in the section twice"},
     {"name_blank", "ship names", [](const TreeCopy& t) { edit_name_field(t, 2, 4, std::string(16, ' ')); },
-     "BAZE/IME/F30_NUSA.TXT", "section 2, name 5 is blank"},
+     "BAZE/IME/F30_NUSA.TXT", "1 of its 25 sections of ship names is missing or holds blank names, the first section 2 (types 2)"},
     {"name_too_long", "ship names", [](const TreeCopy& t) { edit_name_field(t, 3, 0, "ABCDEFGHIJKLMNOP"); },
      "BAZE/IME/F30_NUSA.TXT", "section 2, name 6 \"ABCDEFGHIJKLMNOP\" is longer than 15"},
     {"rank_dropped", "ranks",
