@@ -320,7 +320,14 @@ const Breakage kTextBreakages[] = {
      "BAZE/RANK/3RANK.TXT", "ranks 28 have no name"},
     {"score_table_short", "score tables",
      [](const TreeCopy& t) { edit_bytes(t, "BAZE/SK2.OBJ", [](auto& b) { b.resize(700); }); }, "BAZE/SK2.OBJ",
-     "holds 700 bytes"},
+     "700 bytes, and a hall of fame table is 15 places of 52"},
+    {"score_table_random", "score tables",
+     [](const TreeCopy& t) {
+       edit_bytes(t, "BAZE/SK1.OBJ", [](auto& b) {
+         for (std::size_t k = 0; k < b.size(); ++k) b[k] = static_cast<std::uint8_t>(k * 37 + 11);
+       });
+     },
+     "BAZE/SK1.OBJ", "place 1 holds game type 103 in table 1; the table is damaged"},
     {"level_panel_unknown", "texts",
      [](const TreeCopy& t) { t.write_text("BAZE/LEVEL.TXT", t.text("BAZE/LEVEL.TXT") + "4 1 1 63\n"); },
      "BAZE/LEVEL.TXT", "unit icon for panel 4"},
@@ -335,7 +342,18 @@ const Breakage kTextBreakages[] = {
      "BAZE/LEVEL.TXT", "reaches outside its panel"},
     {"level_line_garbled", "texts",
      [](const TreeCopy& t) { t.write_text("BAZE/LEVEL.TXT", t.text("BAZE/LEVEL.TXT") + "1 1 x 3\n"); },
-     "BAZE/LEVEL.TXT", "is not four whole numbers"},
+     "BAZE/LEVEL.TXT", "line 47: not four whole numbers of 0..255"},
+    {"level_file_empty", "texts", [](const TreeCopy& t) { t.write_text("BAZE/LEVEL.TXT", "\n"); }, "BAZE/LEVEL.TXT",
+     "the level illustration holds no entries"},
+    {"side_text_cut", "texts",
+     [](const TreeCopy& t) { edit_bytes(t, "BAZE/TXT/USA.TXT", [](auto& b) { b.resize(b.size() / 2); }); },
+     "BAZE/TXT/USA.TXT", "the side text ends inside a line: the file is cut short"},
+    {"side_text_not_text", "texts",
+     [](const TreeCopy& t) { t.write("BAZE/TXT/JAP.TXT", t.bytes("EFF/POTOP.WAV")); }, "BAZE/TXT/JAP.TXT",
+     "the side text holds"},
+    {"help_page_cut", "texts",
+     [](const TreeCopy& t) { edit_bytes(t, "help/help.htm", [](auto& b) { b.resize(b.size() - 8); }); },
+     "help/help.htm", "does not end with </html>: the file is cut short"},
     {"side_text_deleted", "texts", [](const TreeCopy& t) { t.remove("BAZE/TXT/GB.TXT"); }, "BAZE/TXT/GB.TXT",
      "the side text is missing"},
     {"help_page_empty", "texts", [](const TreeCopy& t) { t.write_text("help/help.htm", "\n"); }, "help/help.htm",
@@ -384,7 +402,10 @@ const Breakage kSoundAndPictureBreakages[] = {
      [](const TreeCopy& t) {
        t.write("BMP/MR_MED.BMP", platform::encode_bmp({100, 100}));
      },
-     "BMP/MR_MED.BMP", "is 100 x 100 pixels, its tiles need 212 x 201"},
+     "BMP/MR_MED.BMP", "is 100 x 100 pixels, and its screen is laid out for 220 x 410"},
+    {"mission_picture_resized", "pictures",
+     [](const TreeCopy& t) { t.write("BMP/1/U110.JPG", platform::encode_bmp({320, 220})); }, "BMP/1/U110.JPG",
+     "is 320 x 220 pixels, and its screen is laid out for 640 x 440"},
 };
 INSTANTIATE_TEST_SUITE_P(SoundsAndPictures, BrokenTree, ::testing::ValuesIn(kSoundAndPictureBreakages),
                          [](const auto& info) { return std::string(info.param.name); });

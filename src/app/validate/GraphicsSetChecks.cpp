@@ -101,7 +101,7 @@ void check_texture_rows(const Tree& tree, GraphicsSet& set, Findings& findings) 
     Problem p =
         sheet_problem(tree, error, "give BMP/MR_TEX.BMP a row of 34 textures for texture row " + std::to_string(t));
     findings.problem(p.file, "texture row " + std::to_string(t) + ": " + p.what, p.fix);
-    if (!tree.exists("/BMP/MR_TEX.BMP")) return;  // one line for a missing sheet, not one per row
+    return;  // one line for the sheet: a sheet that fails one row fails the rows after it too
   }
 }
 
