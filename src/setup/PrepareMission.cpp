@@ -55,8 +55,10 @@ std::string fleet_fault(const Game& g, int side, int key, const DeploymentLookup
     return file + ": no record has key " + std::to_string(key) + ", " + whose + " fleet" + scenario +
            "; the file is damaged or not a deployment file";
   }
-  if (side == 1 && g.s.BrBROD == 0) return file + ": the record of key " + std::to_string(key) + ", " + whose +
-                                            " fleet" + scenario + ", gives the player no units";
+  if (side == 1 && g.s.BrBROD == 0) {
+    return file + ": the record of key " + std::to_string(key) + ", the player's fleet" + scenario +
+           ", gives the player no units";
+  }
   return {};
 }
 
@@ -119,8 +121,9 @@ bool player_fleet_in_play(Game& g, SetupResult& result) {
   for (int id = PLAYER_BASE + 1; id <= PLAYER_BASE + std::min<int>(g.s.BrBROD, kMaxSlots); ++id) {
     if (unit(g.s, id).exists) return true;
   }
-  report_failure(result, g.base.find(map_file_name(g.s.BB_MAPE)).string() + ": no unit of the player's fleet of scenario " +
-                             std::to_string(g.s.BR_SCEN) + " found a free square on the map");
+  const std::string map = g.base.find(map_file_name(g.s.BB_MAPE)).string();
+  report_failure(result, map + ": no unit of the player's fleet of scenario " + std::to_string(g.s.BR_SCEN) +
+                             " found a free square on the map");
   return false;
 }
 
