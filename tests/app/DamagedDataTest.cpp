@@ -133,7 +133,8 @@ const Case kCases[] = {
     {"BAZE/TAKT.TXT", kRandom, kSimulate1, "scenario 1 cannot be played: ", 1},
     {"BAZE/TAKT.TXT", kCutInHalf, {"setup", "--scenario", "39", "--save", "s.sav"},
      "TAKT.TXT: no record has key 180, the player's fleet of scenario 39 \"JAVA\"", 1},
-    {"BAZE/TAKT.TXT", kBmp, kValidate, "of the 144 fleet records the catalogue asks for are missing", 1},
+    {"BAZE/TAKT.TXT", kBmp, kValidate, "144 of the 144 fleet records the catalogue asks for are missing or cannot be read", 1},
+    {"BAZE/TAKT.TXT", kCutInHalf, kValidate, "72 of the 144 fleet records the catalogue asks for are missing", 1},
     // the maps
     {"BAZE/ZEM/F361_OST.TXT", kDeleted, kSetup1, "FATAL ERROR LOADING FILE: ", 1},
     {"BAZE/ZEM/F361_OST.TXT", kCutInHalf, kSimulate1, "F361_OST.TXT, line 149: the file ends inside an object line", 1},

@@ -49,7 +49,7 @@ int sure_goal_units(const DeploymentRecord& fleet, int goal, bool type_a_may_cha
 
 class FleetCheck {
  public:
-  // many_missing: the missing records are told in one line of their own.
+  // many_missing: the missing and unreadable records are told in one line of their own.
   FleetCheck(const Tree& tree, const std::string& text, bool many_missing, Findings& findings)
       : tree_(tree),
         text_(text),
@@ -101,7 +101,7 @@ void FleetCheck::check_record(const ScenarioRecord& r) {
 
 std::optional<DeploymentRecord> FleetCheck::look_up(const ScenarioRecord& r, int side) {
   const DeploymentLookup found = find_deployment_record(text_, r.key + side - 1, file_);
-  if (!found.error.empty()) {
+  if (!found.error.empty() && !many_missing_) {
     problem(r, side, after_file_name(found.error, file_), "write the 81 whole numbers of the record in full");
   } else if (!found.record && !many_missing_) {
     problem(r, side, "is missing: no line starts with its key",
@@ -232,14 +232,15 @@ void FleetCheck::check_on_map(const ScenarioRecord& r, const DeploymentRecord& p
 }
 
 // The fleet records the played records ask for that no line of the file
-// starts, as "the player's fleet (key 83) of record 1 ..." each.
+// starts or that cannot be read, as "the player's fleet (key 83) of record
+// 1 ..." each.
 std::vector<std::string> missing_records(const Tree& tree, const std::string& text, int& wanted) {
   std::vector<std::string> missing;
   wanted = 0;
   for (const ScenarioRecord& r : tree.records()) {
     for (int side = 1; side <= 2 && is_played(r); ++side, ++wanted) {
       const DeploymentLookup found = find_deployment_record(text, r.key + side - 1, "");
-      if (found.record || !found.error.empty()) continue;
+      if (found.record) continue;
       missing.push_back(std::string(side == 1 ? "the player's" : "the computer's") + " fleet (key " +
                         std::to_string(r.key + side - 1) + ") of " + record_label(r));
     }
@@ -256,14 +257,15 @@ void check_deployment_file(const Tree& tree, Findings& findings) {
                      "write it again with the data generator");
     return;
   }
-  // One missing record is named; a file cut short or of another kind loses
-  // many at once, and that is one problem.
+  // One missing or unreadable record is named; a file cut short or of
+  // another kind loses many at once, and that is one problem.
   int wanted = 0;
   const std::vector<std::string> missing = missing_records(tree, *text, wanted);
   if (missing.size() > 1) {
     findings.problem(tree.name_of(kDeploymentFileName),
                      std::to_string(missing.size()) + " of the " + std::to_string(wanted) +
-                         " fleet records the catalogue asks for are missing, the first " + missing.front() +
+                         " fleet records the catalogue asks for are missing or cannot be read, the first " +
+                         missing.front() +
                          "; the file is cut short, damaged or not a deployment file",
                      "write it again with the data generator");
   }
