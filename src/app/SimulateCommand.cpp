@@ -83,8 +83,8 @@ std::optional<std::vector<int>> chosen_records(const platform::BaseDirectory& ba
   if (scenario != "all") {
     const int n = std::atoi(scenario.c_str());
     if (n < 1 || n > static_cast<int>(records.size()) || std::to_string(n) != scenario) {
-      std::cerr << "thalvane: --scenario takes 1.." << records.size() << " or all (the records of "
-                << base.find(kScenarioFileName).string() << ")\n";
+      std::cerr << "thalvane: --scenario takes 1.." << records.size() << " or all ("
+                << base.find(kScenarioFileName).string() << " holds " << records.size() << " records)\n";
       return std::nullopt;
     }
     return std::vector<int>{n};
@@ -128,8 +128,6 @@ int report(const std::vector<GameOutcome>& outcomes) {
   return failures == 0 ? 0 : 1;
 }
 
-}  // namespace
-
 // A record that cannot be set up cannot be played: the reason is told once,
 // before any game, instead of once per game. Setup's own lines are held
 // back meanwhile; the games write them again.
@@ -145,6 +143,8 @@ std::optional<std::string> first_setup_failure(const platform::BaseDirectory& ba
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 int run_simulate_command(ArgReader& args) {
   const auto options = read_options(args);
