@@ -6,8 +6,9 @@ if(THALVANE_SANITIZE)
 endif()
 
 # With THALVANE_FUZZ every library carries the fuzzer's coverage marks, so
-# that the fuzz targets in fuzz/ see into the loaders they call.
+# that the fuzz targets in fuzz/ see into the loaders they call; undefined
+# behaviour stops the run like a crash, so that the fuzzer keeps the input.
 if(THALVANE_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -1,12 +1,17 @@
 // The simulate command: options, the list of games, the report.
 #include "app/SimulateCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/BaseLocation.h"
+#include "app/HeldBackErrors.h"
 #include "app/Simulation.h"
+#include "platform/core/Clock.h"
+#include "setup/NewGame.h"
 #include "world/MapLoad.h"
 #include "world/ScenarioFile.h"
 
@@ -84,7 +89,8 @@ std::optional<std::vector<int>> chosen_records(const platform::BaseDirectory& ba
   if (scenario != "all") {
     const int n = std::atoi(scenario.c_str());
     if (n < 1 || n > static_cast<int>(records.size()) || std::to_string(n) != scenario) {
-      std::cerr << "thalvane: --scenario takes 1.." << records.size() << " or all\n";
+      std::cerr << "thalvane: --scenario takes 1.." << records.size() << " or all ("
+                << base.find(kScenarioFileName).string() << " holds " << records.size() << " records)\n";
       return std::nullopt;
     }
     return std::vector<int>{n};
@@ -128,6 +134,22 @@ int report(const std::vector<GameOutcome>& outcomes) {
   return failures == 0 ? 0 : 1;
 }
 
+// A record that cannot be set up cannot be played: the reason is told once,
+// before any game, instead of once per game. Setup's own lines are held
+// back meanwhile; the games write them again.
+std::optional<std::string> first_setup_failure(const platform::BaseDirectory& base, const std::vector<int>& records,
+                                               int difficulty) {
+  const HeldBackErrors quiet;
+  for (const int record : records) {
+    const auto g = std::make_unique<Game>(base, std::make_unique<platform::VirtualClock>());
+    SetupResult result = new_game(*g, {record, difficulty, 0});
+    if (result.ok) continue;
+    std::replace(result.message.begin(), result.message.end(), '\n', ' ');
+    return "scenario " + std::to_string(record) + " cannot be played: " + result.message;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int run_simulate_command(ArgReader& args) {
@@ -143,6 +165,10 @@ int run_simulate_command(ArgReader& args) {
   if (!options->game.load_file.empty()) return report(play_games(base, game_list(*options, {0}), options->threads));
   const auto records = chosen_records(base, options->scenario);
   if (!records) return 2;
+  if (const auto failure = first_setup_failure(base, *records, options->game.difficulty)) {
+    std::cerr << "thalvane: " << *failure << "\n";
+    return 1;
+  }
   return report(play_games(base, game_list(*options, *records), options->threads));
 }
 

@@ -70,9 +70,14 @@ std::string RankName(const Game& g, int nation, int rank) {
   if (nation < NATION_USA || nation > NATION_JAPAN) return {};
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (!platform::read_whole_file(g.base.find("\\BAZE\\RANK\\" + std::to_string(nation) + "RANK.TXT"), bytes, error))
-    return {};
-  std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+  if (!platform::read_whole_file(g.base.find(rank_file_name(nation)), bytes, error)) return {};
+  return rank_name_in_text(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), rank);
+}
+
+std::string rank_file_name(int nation) { return "\\BAZE\\RANK\\" + std::to_string(nation) + "RANK.TXT"; }
+
+std::string rank_name_in_text(std::string_view text, int rank) {
+  std::istringstream lines{std::string(text)};
   std::string line, name;
   while (std::getline(lines, line)) {
     if (rank_line(line, rank, name)) return name;

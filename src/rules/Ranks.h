@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "world/Game.h"
 
@@ -25,5 +26,12 @@ int CampaignRank(const Game& g);
 // lines of an integer, a 6-character field and a 23-character name. Empty
 // when the file, the nation or the rank is missing.
 std::string RankName(const Game& g, int nation, int rank);
+
+// The base-relative rank file of a nation (1..4).
+std::string rank_file_name(int nation);
+
+// The name of a rank in the text of a rank file: the first line whose
+// number is the rank; empty when no line is.
+std::string rank_name_in_text(std::string_view text, int rank);
 
 }  // namespace thalvane

@@ -1,9 +1,9 @@
 // Drawing unit names from the nation's name file.
 #include "rules/UnitNames.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <iostream>
 #include <optional>
 
 #include "platform/core/AtomicFile.h"
@@ -68,16 +68,26 @@ std::string name_field(std::string_view line, int f) {
   return name;
 }
 
-std::string read_text(const Game& g, int nation) {
+// The text of a nation's name file; none when it cannot be read.
+std::optional<std::string> read_text(const Game& g, int nation) {
   const std::string file = name_file_of(nation);
   std::vector<std::uint8_t> bytes;
   std::string error;
-  if (file.empty() || !platform::read_whole_file(g.base.find(file), bytes, error)) {
-    std::cerr << "thalvane: the ship names of nation " << nation << " cannot be read"
-              << (error.empty() ? "" : ": " + error) << "\n";
-    return {};
-  }
+  if (file.empty() || !platform::read_whole_file(g.base.find(file), bytes, error)) return std::nullopt;
   return std::string(bytes.begin(), bytes.end());
+}
+
+bool serves(std::string_view text, int section) {
+  const auto names = read_name_section(text, section);
+  return !names.empty() && std::none_of(names.begin(), names.end(), [](const std::string& name) {
+    return trimmed(name).empty();
+  });
+}
+
+std::string types_text(const std::vector<int>& types) {
+  std::string text;
+  for (const int type : types) text += (text.empty() ? "" : ", ") + std::to_string(type);
+  return text;
 }
 
 bool name_taken(const GameState& s, int id, std::string_view name) {
@@ -138,10 +148,46 @@ std::vector<std::string> read_name_section(std::string_view text, int section) {
   return names;
 }
 
+std::map<int, std::vector<int>> named_sections(const TypeCatalogue& types) {
+  std::map<int, std::vector<int>> sections;
+  for (int type = 1; type <= kMaxTypeCode; ++type) {
+    if (!types.type(type).code.empty() && !is_port_artillery(type)) sections[name_section_of(type)].push_back(type);
+  }
+  return sections;
+}
+
+std::string name_file_fault(std::string_view text, const std::map<int, std::vector<int>>& sections) {
+  std::vector<int> unserved;
+  for (const auto& [section, types] : sections) {
+    if (!serves(text, section)) unserved.push_back(section);
+  }
+  if (unserved.empty()) return {};
+  const std::string count = std::to_string(sections.size());
+  if (unserved.size() == sections.size()) return "holds none of the " + count + " sections of ship names";
+  const int first = unserved.front();
+  const char* verb = unserved.size() == 1 ? " is missing or holds" : " are missing or hold";
+  return std::to_string(unserved.size()) + " of its " + count + " sections of ship names" + verb +
+         " blank names, the first section " + std::to_string(first) + " (types " + types_text(sections.at(first)) +
+         "); the file is cut short or damaged";
+}
+
+std::string name_file_problem(const Game& g, int nation) {
+  const std::string file = name_file_of(nation);
+  if (file.empty()) return {};
+  const std::string path = g.base.find(file).string();
+  const auto text = read_text(g, nation);
+  if (!text) return path + ": the ship names of nation " + std::to_string(nation) + " cannot be read";
+  const std::string fault = name_file_fault(*text, named_sections(g.types));
+  return fault.empty() ? fault : path + ": " + fault;
+}
+
+// A name file that cannot be read gives "M-" names. Setup refuses a mission
+// whose name files do not serve every type, so this is met only when a file
+// goes away during play.
 void NameUnit(Game& g, int id) {
   UnitRecord& u = unit(g.s, id);
   const int nation = in_computers_half(id) ? g.s.computer_nation : g.s.player_nation;
-  const auto names = read_name_section(read_text(g, nation), name_section_of(u.TIP));
+  const auto names = read_name_section(read_text(g, nation).value_or(""), name_section_of(u.TIP));
   if (const auto name = free_name(g, id, names)) {
     u.IME.set(*name);  // cut to 15 characters, blanks kept
   } else {

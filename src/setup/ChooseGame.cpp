@@ -1,8 +1,11 @@
 // Choosing a record of the catalogue.
 #include "setup/ChooseGame.h"
 
+#include <iostream>
+
 #include "world/MapLoad.h"
 #include "world/Resets.h"
+#include "world/ScenarioFile.h"
 #include "world/ScenarioLoad.h"
 #include "world/ScenarioQueries.h"
 
@@ -36,7 +39,10 @@ LoadResult choose_mission(Game& g, const std::vector<ScenarioRecord>& records, c
 
 LoadResult choose_game(Game& g, const std::vector<ScenarioRecord>& records, int n) {
   if (n < 1 || n > static_cast<int>(records.size())) {
-    return {false, "there is no scenario " + std::to_string(n) + " in the catalogue", {}};
+    const std::string message = g.base.find(kScenarioFileName).string() + ": there is no scenario " +
+                                std::to_string(n) + "; the catalogue holds " + std::to_string(records.size());
+    std::cerr << "thalvane: " << message << "\n";
+    return {false, message, {}};
   }
   const ScenarioRecord& r = records[n - 1];
   g.s.TIP_IGRE = r.kind;

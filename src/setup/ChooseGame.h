@@ -16,7 +16,7 @@ namespace thalvane {
 // difficulty adjustment). A campaign takes its first mission's key and its
 // nation and fills the campaign record (number, key, name, position 1); the
 // briefing loads its first mission. Fails when there is no record n, or the
-// scenario or map cannot be loaded.
+// scenario or map cannot be loaded; every failure is also a line on stderr.
 LoadResult choose_game(Game& g, const std::vector<ScenarioRecord>& records, int n);
 
 }  // namespace thalvane

@@ -21,7 +21,7 @@ SetupResult new_game(Game& g, const NewGameOptions& options, const TextureSetLoa
   }
   const LoadResult chosen = choose_game(g, catalogue.records, options.record);
   if (!chosen.ok) {
-    report_failure(result, chosen.message);
+    take_failure(result, chosen.message);  // choose_game has written it on stderr
     return result;
   }
   g.s.campaign.carried_points = static_cast<std::uint16_t>(options.carried_points);

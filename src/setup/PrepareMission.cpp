@@ -5,6 +5,7 @@
 
 #include "opponent/Groups.h"
 #include "platform/core/AtomicFile.h"
+#include "rules/UnitNames.h"
 #include "setup/AircraftBasing.h"
 #include "setup/CreateFleet.h"
 #include "setup/PortGuns.h"
@@ -25,7 +26,7 @@ namespace {
 
 bool load_map_for(Game& g, SetupResult& result) {
   const LoadResult map = load_map(g, g.s.BB_MAPE);  // the map loader writes its own stderr line
-  if (!map.ok) result.ok = false, result.message = map.message;
+  if (!map.ok) take_failure(result, map.message);
   return map.ok;
 }
 
@@ -41,16 +42,50 @@ bool read_deployment_file(Game& g, std::string& text, SetupResult& result) {
   return true;
 }
 
+// What is wrong with a side's deployment record; empty when it gives a fleet.
+// Every played scenario has a record for each side, and the player's fleet
+// holds units: without them a mission could not be played, so a missing
+// record is a damaged file.
+std::string fleet_fault(const Game& g, int side, int key, const DeploymentLookup& found) {
+  if (!found.error.empty()) return found.error;
+  const std::string file = g.base.find(kDeploymentFileName).string();
+  const std::string whose = side == 1 ? "the player's" : "the computer's";
+  const std::string scenario = " of scenario " + std::to_string(g.s.BR_SCEN) + " \"" + g.s.scenario.name.str() + "\"";
+  if (!found.record) {
+    return file + ": no record has key " + std::to_string(key) + ", " + whose + " fleet" + scenario +
+           "; the file is damaged or not a deployment file";
+  }
+  if (side == 1 && g.s.BrBROD == 0) {
+    return file + ": the record of key " + std::to_string(key) + ", the player's fleet" + scenario +
+           ", gives the player no units";
+  }
+  return {};
+}
+
+// Every unit is named from its nation's file: a damaged one is told once,
+// before the first unit, not once per unit.
+bool name_files_usable(const Game& g, SetupResult& result) {
+  for (const int nation : {g.s.player_nation, g.s.computer_nation}) {
+    const std::string problem = name_file_problem(g, nation);
+    if (problem.empty()) continue;
+    report_failure(result, problem);
+    return false;
+  }
+  return true;
+}
+
 bool create_fleets(Game& g, SetupResult& result) {
   std::string text;
-  if (!read_deployment_file(g, text, result)) return false;
+  if (!name_files_usable(g, result) || !read_deployment_file(g, text, result)) return false;
+  const std::string file = g.base.find(kDeploymentFileName).string();
   for (int side = 1; side <= 2; ++side) {
-    const DeploymentLookup found = find_deployment_record(text, g.s.scenario.key + side - 1, kDeploymentFileName);
-    if (!found.error.empty()) {
-      report_failure(result, found.error);
+    const int key = g.s.scenario.key + side - 1;
+    const DeploymentLookup found = find_deployment_record(text, key, file);
+    if (found.record) create_fleet(g, side, found.record, result);
+    if (const std::string fault = fleet_fault(g, side, key, found); !fault.empty()) {
+      report_failure(result, fault);
       return false;
     }
-    create_fleet(g, side, found.record, result);
   }
   return true;
 }
@@ -80,6 +115,18 @@ void drop_units_off_the_map(Game& g, SetupResult& result) {
   }
 }
 
+// A mission starts only with a fleet for the player: a map whose home zones
+// hold no free sea leaves every ship out.
+bool player_fleet_in_play(Game& g, SetupResult& result) {
+  for (int id = PLAYER_BASE + 1; id <= PLAYER_BASE + std::min<int>(g.s.BrBROD, kMaxSlots); ++id) {
+    if (unit(g.s, id).exists) return true;
+  }
+  const std::string map = g.base.find(map_file_name(g.s.BB_MAPE)).string();
+  report_failure(result, map + ": no unit of the player's fleet of scenario " + std::to_string(g.s.BR_SCEN) +
+                             " found a free square on the map");
+  return false;
+}
+
 void take_campaign_scenario(Game& g) {
   const ScenarioRecord& r = g.s.scenario;
   g.s.BB_MAPE = r.map_number;
@@ -98,8 +145,8 @@ bool load_mission_scenario(Game& g, SetupResult& result) {
     }
     g.s.BR_SCEN = static_cast<std::uint8_t>(number_of_key(file.records, g.s.IDX_SCEN));
   }
-  const LoadResult loaded = load_scenario(g, g.s.BR_SCEN);
-  if (!loaded.ok) report_failure(result, loaded.message);
+  const LoadResult loaded = load_scenario(g, g.s.BR_SCEN);  // writes its own stderr line
+  if (!loaded.ok) take_failure(result, loaded.message);
   if (!loaded.ok || g.s.TIP_IGRE != GAME_CAMPAIGN) return loaded.ok;
   take_campaign_scenario(g);
   return load_map_for(g, result);
@@ -119,6 +166,7 @@ SetupResult prepare_mission(Game& g, const TextureSetLoader& load_textures) {
   base_aircraft(g, result);
   name_scenario_ships(g.s);
   drop_units_off_the_map(g, result);
+  if (!player_fleet_in_play(g, result)) return result;
   if (load_textures) load_textures(g.s.scenario.texture_row);
   return result;
 }

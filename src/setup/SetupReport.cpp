@@ -13,6 +13,10 @@ void report_issue(const GameState& s, SetupResult& result, int side, int type, s
 
 void report_failure(SetupResult& result, std::string message) {
   std::cerr << "thalvane: " << message << "\n";
+  take_failure(result, std::move(message));
+}
+
+void take_failure(SetupResult& result, std::string message) {
   result.ok = false;
   result.message = std::move(message);
 }

@@ -27,5 +27,8 @@ void report_issue(const GameState& s, SetupResult& result, int side, int type, s
 
 // Stops the setup: ok := false with a message, also written on stderr.
 void report_failure(SetupResult& result, std::string message);
+// Stops the setup with a reader's message that the reader has already
+// written on stderr, so that the player reads it once.
+void take_failure(SetupResult& result, std::string message);
 
 }  // namespace thalvane

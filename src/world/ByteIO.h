@@ -73,4 +73,29 @@ void write_short_string(ByteWriter& out, const ShortString<N>& text) {
   for (char c : text.chars) out.u8(static_cast<std::uint8_t>(c));
 }
 
+// The two visitors of a record's fields: a record format lists its fields
+// once, in order, in a function template called with either, so that
+// reading and writing can never disagree about the layout.
+struct FieldReading {
+  ByteReader& in;
+  void u8(std::uint8_t& v) { v = in.u8(); }
+  void u16(std::uint16_t& v) { v = in.u16(); }
+  template <std::size_t N>
+  void text(ShortString<N>& v) {
+    v = read_short_string<N>(in);
+  }
+  void padding(std::size_t n) { in.skip(n); }
+};
+
+struct FieldWriting {
+  ByteWriter& out;
+  void u8(std::uint8_t v) { out.u8(v); }
+  void u16(std::uint16_t v) { out.u16(v); }
+  template <std::size_t N>
+  void text(const ShortString<N>& v) {
+    write_short_string(out, v);
+  }
+  void padding(std::size_t n) { out.zeros(n); }
+};
+
 }  // namespace thalvane

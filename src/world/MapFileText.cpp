@@ -2,14 +2,26 @@
 // enters the scratch result.
 #include "world/MapFileText.h"
 
+#include <cctype>
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "world/GameState.h"
 
 namespace thalvane {
 
 namespace {
+
+// A word of the file as a message shows it: at most 16 characters, bytes
+// that are not printable as '?', so that a file of another kind gives a
+// readable line.
+std::string quoted(std::string_view word) {
+  constexpr std::size_t kShown = 16;
+  std::string text = "\"";
+  for (const char c : word.substr(0, kShown)) text += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+  return text + (word.size() > kShown ? "...\"" : "\"");
+}
 
 // Whitespace-separated integers with line numbers.
 class Tokens {
@@ -96,7 +108,7 @@ class Parser {
     const auto status = tokens_.next(value);
     if (status == Tokens::Status::end) return stop(line, std::string("the file ends inside ") + what);
     if (status == Tokens::Status::bad) {
-      return stop(tokens_.line(), "\"" + std::string(tokens_.last_token()) + "\" is not a whole number");
+      return stop(tokens_.line(), quoted(tokens_.last_token()) + " is not a whole number");
     }
     return true;
   }

@@ -7,15 +7,33 @@
 
 namespace thalvane {
 
-ScenarioFileResult parse_scenario_file(std::span<const std::uint8_t> bytes, std::string_view file_name) {
-  ScenarioFileResult result;
-  if (bytes.size() % kScenarioRecordSize != 0) {
-    result.error = std::string(file_name) + ": " + std::to_string(bytes.size()) +
-                   " bytes is not a whole number of 168-byte scenario records";
-    return result;
+namespace {
+
+// Why record n is not a record of a catalogue; empty when it is one.
+std::string record_fault(const ScenarioRecord& r, std::size_t n) {
+  const std::string which = "record " + std::to_string(n);
+  if (static_cast<std::size_t>(r.number) != n) return which + " is numbered " + std::to_string(r.number);
+  if (r.check_a != check_value_a(r) || r.check_b != check_value_b(r)) {
+    return which + " does not match its check values";
   }
+  return {};
+}
+
+}  // namespace
+
+ScenarioFileResult parse_scenario_file(std::span<const std::uint8_t> bytes, std::string_view file_name) {
+  const std::string file(file_name);
+  if (bytes.empty()) return {{}, file + ": the scenario catalogue is empty"};
+  if (bytes.size() % kScenarioRecordSize != 0) {
+    return {{}, file + ": " + std::to_string(bytes.size()) + " bytes is not a whole number of 168-byte scenario records"};
+  }
+  ScenarioFileResult result;
   ByteReader in(bytes);
-  while (in.remaining() > 0) result.records.push_back(read_scenario_record(in));
+  while (in.remaining() > 0) {
+    result.records.push_back(read_scenario_record(in));
+    const std::string fault = record_fault(result.records.back(), result.records.size());
+    if (!fault.empty()) return {{}, file + ": " + fault + "; the catalogue is damaged or not a scenario catalogue"};
+  }
   return result;
 }
 

@@ -23,13 +23,16 @@ struct ScenarioFileResult {
   bool ok() const { return error.empty(); }
 };
 
-// Reads catalogue bytes; a size that is not a whole number of records is an
-// error. file_name only names the file in the message.
+// Reads catalogue bytes. A damaged catalogue is refused whole: no records, a
+// size that is not a whole number of records, a record not numbered by its
+// position, or a record whose check values do not match its fields.
+// file_name only names the file in the message.
 ScenarioFileResult parse_scenario_file(std::span<const std::uint8_t> bytes, std::string_view file_name);
 // Reads the catalogue file of a base directory.
 ScenarioFileResult read_scenario_file(const platform::BaseDirectory& base);
 
-// The check values the builder writes; nothing reads them.
+// The check values the builder writes and the reader compares, so that a
+// damaged or foreign file is not taken for a catalogue:
 //   A = 3 x map number + 7 x record number
 //   B = 5 x major-victory + 3 x victory + 2 x minor-victory threshold of side 1
 // both modulo 2^16.

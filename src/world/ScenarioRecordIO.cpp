@@ -12,8 +12,7 @@ namespace thalvane {
 
 namespace {
 
-// Every field in order, with one visitor for reading and one for writing, so
-// the two can never disagree about the layout.
+// Every field in order, for the reading and the writing visitor.
 template <class Victory, class Io>
 void visit_victory(Victory& v, Io& io) {
   io.u8(v.mission_type);
@@ -44,39 +43,17 @@ void visit_fields(Record& r, Io& io) {
   io.u8(r.fixed_heading), io.u8(r.reserved);
 }
 
-struct Reading {
-  ByteReader& in;
-  void u8(std::uint8_t& v) { v = in.u8(); }
-  void u16(std::uint16_t& v) { v = in.u16(); }
-  template <std::size_t N>
-  void text(ShortString<N>& v) {
-    v = read_short_string<N>(in);
-  }
-  void padding(std::size_t n) { in.skip(n); }
-};
-
-struct Writing {
-  ByteWriter& out;
-  void u8(std::uint8_t v) { out.u8(v); }
-  void u16(std::uint16_t v) { out.u16(v); }
-  template <std::size_t N>
-  void text(const ShortString<N>& v) {
-    write_short_string(out, v);
-  }
-  void padding(std::size_t n) { out.zeros(n); }
-};
-
 }  // namespace
 
 ScenarioRecord read_scenario_record(ByteReader& in) {
   ScenarioRecord r;
-  Reading io{in};
+  FieldReading io{in};
   visit_fields(r, io);
   return r;
 }
 
 void write_scenario_record(ByteWriter& out, const ScenarioRecord& r) {
-  Writing io{out};
+  FieldWriting io{out};
   visit_fields(r, io);
 }
 

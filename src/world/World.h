@@ -11,6 +11,9 @@
 //   ScenarioQueries.h     look-ups in the catalogue
 //   ScenarioLoad.h        a scenario into the game, difficulty adjustment
 //   PlaceNames.h          port names
+//   HallOfFameFile.h      the hall of fame tables; HallOfFameRecordIO.h
+//   LevelFile.h           the difficulty window's level illustration
+//   SideText.h            the side texts, and what plain text is
 //   ByteIO.h, UnitRecordIO.h  little-endian records
 #pragma once
 
@@ -19,7 +22,10 @@
 #include "world/Game.h"
 #include "world/GameState.h"
 #include "world/Grid.h"
+#include "world/HallOfFameFile.h"
+#include "world/HallOfFameRecordIO.h"
 #include "world/Headings.h"
+#include "world/LevelFile.h"
 #include "world/LoadResult.h"
 #include "world/MapLoad.h"
 #include "world/MapPlacement.h"
@@ -29,6 +35,7 @@
 #include "world/ScenarioLoad.h"
 #include "world/ScenarioQueries.h"
 #include "world/ScenarioRecordIO.h"
+#include "world/SideText.h"
 #include "world/TypeCatalogue.h"
 #include "world/UnitRecordIO.h"
 #include "world/Units.h"

@@ -1,6 +1,7 @@
 // Name sections, the name-file reader and the naming rule.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "rules/UnitCreation.h"
@@ -57,6 +58,34 @@ TEST(NameFile, HandlesMissingSectionsShortLinesAndCarriageReturns) {
   ASSERT_EQ(names.size(), 10u);
   EXPECT_EQ(names[0], "Alpha" + std::string(11, ' '));
   EXPECT_EQ(names[1], std::string(16, ' '));
+}
+
+// A file is usable when every section the types draw from is there with all
+// its names; what is wrong comes in one line, whatever the damage.
+TEST(NameFile, TellsInOneLineWhyItCannotNameEveryType) {
+  const std::map<int, std::vector<int>> sections = {{43, {43}}, {46, {46, 48}}};
+  const std::string both = destroyer_file(false, false);
+  const std::string cut = both.substr(0, both.find("D6"));
+  const struct {
+    const char* what;
+    std::string text;
+    std::string fault;
+  } cases[] = {
+      {"complete", both, ""},
+      {"empty", "", "holds none of the 2 sections of ship names"},
+      {"random bytes", std::string("\x91\x07zq\xff\n\x02", 7), "holds none of the 2 sections of ship names"},
+      {"a section dropped", both.substr(both.find("  46")),
+       "1 of its 2 sections of ship names is missing or holds blank names, the first section 43 (types 43); the file is "
+       "cut short or damaged"},
+      {"cut inside a section", cut, "the first section 46 (types 46, 48); the file is cut short"},
+  };
+  for (const auto& c : cases) {
+    const std::string fault = name_file_fault(c.text, sections);
+    EXPECT_EQ(fault.empty(), c.fault.empty()) << c.what << ": " << fault;
+    EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+  }
+  EXPECT_EQ(named_sections(TypeCatalogue()).at(46), (std::vector<int>{46, 48}));
+  EXPECT_EQ(named_sections(TypeCatalogue()).count(100), 0u) << "port guns are not named";
 }
 
 class NameUnitTest : public ::testing::Test {

@@ -141,7 +141,8 @@ TEST_F(MiniSeaSetup, StopsWithoutItsDataFiles) {
     const char* file;
     const char* message_part;
   } cases[] = {{"BAZE/TAKT.TXT", "the deployment file cannot be read"},
-               {"BAZE/ZEM/F900_OST.TXT", "FATAL ERROR LOADING FILE"}};
+               {"BAZE/ZEM/F900_OST.TXT", "FATAL ERROR LOADING FILE"},
+               {"BAZE/IME/F30_NGER.TXT", "F30_NGER.TXT: the ship names of nation 2 cannot be read"}};
   for (const auto& c : cases) {
     TempTree other;
     write_mini_sea(other);
@@ -179,17 +180,42 @@ TEST_F(MiniSeaSetup, UnitsWithoutASquareLeavePlayButThePlayersAircraftWait) {
   expect_setup_invariants(g->s, "no land");
 }
 
-TEST_F(MiniSeaSetup, SidesWithoutARecordGetNoUnits) {
-  TempTree other;
-  write_mini_sea(other, {mini_sea_mission()}, deployment_record(kMiniSeaKey, {{43, 1, 0, 0}}));
-  auto game = other.game();
-  const auto catalogue = read_scenario_file(game->base);
-  choose_game(*game, catalogue.records, 1);
-  const SetupResult result = build_mission(*game);
-  ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(game->s.BrBROD, 1);
-  ASSERT_GE(game->s.Br_PC_BROD, 1) << "the port guns take the first slots";
-  for (int id = 60201; id <= 60200 + game->s.Br_PC_BROD; ++id) EXPECT_TRUE(is_port_artillery(unit(game->s, id).TIP));
+// A fleet that cannot be played stops the setup with the file named; a
+// computer fleet of port guns only is the record's choice.
+TEST_F(MiniSeaSetup, StopsWithoutAFleetForEachSide) {
+  const std::string land_everywhere = mini_sea_map(std::vector<std::string>(30, std::string(36, '#')));
+  const struct {
+    const char* what;
+    std::string fleets;
+    std::string map;
+    std::string message;  // empty: the setup goes on
+  } cases[] = {
+      {"no computer record", deployment_record(kMiniSeaKey, {{43, 1, 0, 0}}), mini_sea_map(),
+       "TAKT.TXT: no record has key 41, the computer's fleet of scenario 1 \"MINI SEA\"; the file is damaged"},
+      {"no player record", deployment_record(kMiniSeaKey + 1, {{43, 1, 0, 0}}), mini_sea_map(),
+       "TAKT.TXT: no record has key 40, the player's fleet of scenario 1"},
+      {"an empty player record", deployment_record(kMiniSeaKey, {}) + deployment_record(kMiniSeaKey + 1, {{43, 1, 0, 0}}),
+       mini_sea_map(), "TAKT.TXT: the record of key 40, the player's fleet of scenario 1 \"MINI SEA\", gives the player no units"},
+      {"no free sea for the player",
+       deployment_record(kMiniSeaKey, {{43, 1, 0, 0}}) + deployment_record(kMiniSeaKey + 1, {{43, 1, 0, 0}}),
+       land_everywhere,
+       "F900_OST.TXT: no unit of the player's fleet of scenario 1 found a free square on the map"},
+      {"an empty computer record", deployment_record(kMiniSeaKey, {{43, 1, 0, 0}}) + deployment_record(kMiniSeaKey + 1, {}),
+       mini_sea_map(), ""},
+  };
+  for (const auto& c : cases) {
+    TempTree other;
+    write_mini_sea(other, {mini_sea_mission()}, c.fleets);
+    other.write("BAZE/ZEM/F900_OST.TXT", c.map);
+    auto game = other.game();
+    const SetupResult result = new_game(*game, {1, CAPTAIN, 0});
+    EXPECT_EQ(result.ok, c.message.empty()) << c.what;
+    EXPECT_NE(result.message.find(c.message), std::string::npos) << c.what << ": " << result.message;
+    if (!result.ok) continue;
+    EXPECT_EQ(game->s.BrBROD, 1);
+    ASSERT_GE(game->s.Br_PC_BROD, 1) << "the port guns take the first slots";
+    for (int id = 60201; id <= 60200 + game->s.Br_PC_BROD; ++id) EXPECT_TRUE(is_port_artillery(unit(game->s, id).TIP));
+  }
 }
 
 }  // namespace

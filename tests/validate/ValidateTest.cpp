@@ -133,7 +133,10 @@ const Breakage kCatalogueBreakages[] = {
      [](const TreeCopy& t) { edit_bytes(t, kCatalogue, [](auto& b) { b.resize(b.size() - 100); }); }, kCatalogue,
      "not a whole number of 168-byte"},
     {"record_misnumbered", "scenarios", [](const TreeCopy& t) { edit_record(t, 6, [](auto& r) { r.number = 5; }); },
-     kCatalogue, "record 5 \"LAMANSH\": stands at position 6"},
+     kCatalogue, "record 6 is numbered 5; the catalogue is damaged"},
+    {"check_value_wrong", "scenarios",
+     [](const TreeCopy& t) { edit_bytes(t, kCatalogue, [](auto& b) { b[3 * 168 + 72] ^= 1; }); }, kCatalogue,
+     "record 4 does not match its check values"},
     {"key_shared", "scenarios", [](const TreeCopy& t) { edit_record(t, 2, [](auto& r) { r.key = 83; }); }, kCatalogue,
      "has key 83 like record 1"},
     {"fleet_key_taken", "scenarios", [](const TreeCopy& t) { edit_record(t, 2, [](auto& r) { r.key = 84; }); },
@@ -303,11 +306,11 @@ void edit_name_field(const TreeCopy& t, int line, int field, const std::string& 
 const Breakage kTextBreakages[] = {
     {"name_file_cut", "ship names",
      [](const TreeCopy& t) { edit_bytes(t, "BAZE/IME/F30_NJAP.TXT", [](auto& b) { b.resize(b.size() / 2); }); },
-     "BAZE/IME/F30_NJAP.TXT", "has no section"},
+     "BAZE/IME/F30_NJAP.TXT", "sections of ship names are missing or hold blank names, the first section 53 (types 53, 54); the file is cut short"},
     {"name_twice", "ship names", [](const TreeCopy& t) { edit_name_field(t, 2, 1, "LST-325         "); },
      "BAZE/IME/F30_NUSA.TXT", "section 2, name 2 \"LST-325\" is in the section twice"},
     {"name_blank", "ship names", [](const TreeCopy& t) { edit_name_field(t, 2, 4, std::string(16, ' ')); },
-     "BAZE/IME/F30_NUSA.TXT", "section 2, name 5 is blank"},
+     "BAZE/IME/F30_NUSA.TXT", "1 of its 25 sections of ship names is missing or holds blank names, the first section 2 (types 2)"},
     {"name_too_long", "ship names", [](const TreeCopy& t) { edit_name_field(t, 3, 0, "ABCDEFGHIJKLMNOP"); },
      "BAZE/IME/F30_NUSA.TXT", "section 2, name 6 \"ABCDEFGHIJKLMNOP\" is longer than 15"},
     {"rank_dropped", "ranks",
@@ -318,7 +321,14 @@ const Breakage kTextBreakages[] = {
      "BAZE/RANK/3RANK.TXT", "ranks 28 have no name"},
     {"score_table_short", "score tables",
      [](const TreeCopy& t) { edit_bytes(t, "BAZE/SK2.OBJ", [](auto& b) { b.resize(700); }); }, "BAZE/SK2.OBJ",
-     "holds 700 bytes"},
+     "700 bytes, and a hall of fame table is 15 places of 52"},
+    {"score_table_random", "score tables",
+     [](const TreeCopy& t) {
+       edit_bytes(t, "BAZE/SK1.OBJ", [](auto& b) {
+         for (std::size_t k = 0; k < b.size(); ++k) b[k] = static_cast<std::uint8_t>(k * 37 + 11);
+       });
+     },
+     "BAZE/SK1.OBJ", "place 1 holds game type 103 in table 1; the table is damaged"},
     {"level_panel_unknown", "texts",
      [](const TreeCopy& t) { t.write_text("BAZE/LEVEL.TXT", t.text("BAZE/LEVEL.TXT") + "4 1 1 63\n"); },
      "BAZE/LEVEL.TXT", "unit icon for panel 4"},
@@ -333,7 +343,18 @@ const Breakage kTextBreakages[] = {
      "BAZE/LEVEL.TXT", "reaches outside its panel"},
     {"level_line_garbled", "texts",
      [](const TreeCopy& t) { t.write_text("BAZE/LEVEL.TXT", t.text("BAZE/LEVEL.TXT") + "1 1 x 3\n"); },
-     "BAZE/LEVEL.TXT", "is not four whole numbers"},
+     "BAZE/LEVEL.TXT", "line 47: not four whole numbers of 0..255"},
+    {"level_file_empty", "texts", [](const TreeCopy& t) { t.write_text("BAZE/LEVEL.TXT", "\n"); }, "BAZE/LEVEL.TXT",
+     "the level illustration holds no entries"},
+    {"side_text_cut", "texts",
+     [](const TreeCopy& t) { edit_bytes(t, "BAZE/TXT/USA.TXT", [](auto& b) { b.resize(b.size() / 2); }); },
+     "BAZE/TXT/USA.TXT", "the side text ends inside a line: the file is cut short"},
+    {"side_text_not_text", "texts",
+     [](const TreeCopy& t) { t.write("BAZE/TXT/JAP.TXT", t.bytes("EFF/POTOP.WAV")); }, "BAZE/TXT/JAP.TXT",
+     "the side text holds"},
+    {"help_page_cut", "texts",
+     [](const TreeCopy& t) { edit_bytes(t, "help/help.htm", [](auto& b) { b.resize(b.size() - 8); }); },
+     "help/help.htm", "does not end with </html>: the file is cut short"},
     {"side_text_deleted", "texts", [](const TreeCopy& t) { t.remove("BAZE/TXT/GB.TXT"); }, "BAZE/TXT/GB.TXT",
      "the side text is missing"},
     {"help_page_empty", "texts", [](const TreeCopy& t) { t.write_text("help/help.htm", "\n"); }, "help/help.htm",
@@ -382,7 +403,10 @@ const Breakage kSoundAndPictureBreakages[] = {
      [](const TreeCopy& t) {
        t.write("BMP/MR_MED.BMP", platform::encode_bmp({100, 100}));
      },
-     "BMP/MR_MED.BMP", "is 100 x 100 pixels, its tiles need 212 x 201"},
+     "BMP/MR_MED.BMP", "is 100 x 100 pixels, and its screen is laid out for 220 x 410"},
+    {"mission_picture_resized", "pictures",
+     [](const TreeCopy& t) { t.write("BMP/1/U110.JPG", platform::encode_bmp({320, 220})); }, "BMP/1/U110.JPG",
+     "is 320 x 220 pixels, and its screen is laid out for 640 x 440"},
 };
 INSTANTIATE_TEST_SUITE_P(SoundsAndPictures, BrokenTree, ::testing::ValuesIn(kSoundAndPictureBreakages),
                          [](const auto& info) { return std::string(info.param.name); });

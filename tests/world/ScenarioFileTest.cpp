@@ -40,20 +40,36 @@ TEST(ScenarioFile, CheckValuesWrapAt16Bits) {
   EXPECT_EQ(check_value_b(r), 10 * 255);
 }
 
-TEST(ScenarioFile, ASizeThatIsNotWholeRecordsIsAnError) {
-  const std::pair<std::size_t, std::size_t> cases[] = {{0, 0}, {168, 1}, {336, 2}};
-  for (const auto& [size, records] : cases) {
-    const std::vector<std::uint8_t> bytes(size);
-    const ScenarioFileResult r = parse_scenario_file(bytes, "F");
-    EXPECT_TRUE(r.ok());
-    EXPECT_EQ(r.records.size(), records);
-  }
-  for (std::size_t size : {1u, 167u, 169u, 12769u}) {
-    const std::vector<std::uint8_t> bytes(size);
-    const ScenarioFileResult r = parse_scenario_file(bytes, "F");
-    EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.error, "F: " + std::to_string(size) + " bytes is not a whole number of 168-byte scenario records");
-    EXPECT_TRUE(r.records.empty());
+TEST(ScenarioFile, ADamagedCatalogueIsRefusedWhole) {
+  std::vector<ScenarioRecord> records = {scenario(1, 83, GAME_SINGLE_MISSION), scenario(2, 75, GAME_SINGLE_MISSION)};
+  records[1].map_number = 220;
+  records[1].victory1.thresholds = {7, 8, 9};
+  const auto good = build_scenario_file(records);
+  ASSERT_TRUE(parse_scenario_file(good, "F").ok());
+  const auto changed = [&](std::size_t offset, std::uint8_t value) {
+    auto bytes = good;
+    bytes[offset] = value;
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+  } cases[] = {
+      {"empty", {}, "F: the scenario catalogue is empty"},
+      {"a byte short", {good.begin(), good.end() - 1}, "F: 335 bytes is not a whole number of 168-byte scenario records"},
+      {"name changed: not covered by the check values", changed(5, 0x58), ""},
+      {"zeros", std::vector<std::uint8_t>(336), "F: record 1 is numbered 0; the catalogue is damaged"},
+      {"misnumbered", changed(168, 3), "F: record 2 is numbered 3; the catalogue is damaged"},
+      {"map number changed", changed(168 + 72, 221), "F: record 2 does not match its check values"},
+      {"threshold changed", changed(168 + 91, 6), "F: record 2 does not match its check values"},
+      {"check value changed", changed(168 + 78, 0), "F: record 2 does not match its check values"},
+  };
+  for (const auto& c : cases) {
+    const ScenarioFileResult r = parse_scenario_file(c.bytes, "F");
+    EXPECT_EQ(r.error.substr(0, c.error.size()), c.error) << c.what << ": " << r.error;
+    EXPECT_EQ(r.ok(), c.error.empty()) << c.what;
+    EXPECT_EQ(r.records.size(), c.error.empty() ? 2u : 0u) << c.what;
   }
 }
 

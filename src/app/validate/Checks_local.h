@@ -23,6 +23,8 @@ void check_rank_names(const Tree& tree, Findings& findings);
 void check_score_tables(const Tree& tree, Findings& findings);
 // BAZE/TXT side texts, BAZE/LEVEL.TXT and help/help.htm.
 void check_texts(const Tree& tree, Findings& findings);
+// BAZE/LEVEL.TXT, part of the texts: every entry read and inside its panel.
+void check_level_file(const Tree& tree, Findings& findings);
 // EFF: every effect file, RIFF/WAVE PCM.
 void check_effects(const Tree& tree, Findings& findings);
 // The graphics set through its loader: sizes, masks, texture rows.

@@ -2,12 +2,14 @@
 // up headless, as the briefing builds it, at each difficulty, on a scratch
 // game of its own. Whatever setup could not place is a problem of the
 // record's map and fleets.
+#include <array>
 #include <map>
 #include <memory>
 
 #include "app/validate/Checks_local.h"
 #include "app/validate/RecordMap.h"
 #include "platform/core/Clock.h"
+#include "rules/UnitNames.h"
 #include "setup/DeploymentFile.h"
 #include "setup/NewGame.h"
 #include "world/MapLoad.h"
@@ -60,13 +62,31 @@ void dry_run(const Tree& tree, int position, const ScenarioRecord& r, Findings& 
   report(tree, r, issues, findings);
 }
 
-// A record whose map or fleets cannot be read is named by the map and fleet
-// checks; setting it up would only say so again.
-bool readable(const Tree& tree, const std::string& fleets, const ScenarioRecord& r) {
+bool fleet_readable(const std::string& fleets, int key) {
+  const DeploymentLookup found = find_deployment_record(fleets, key, "");
+  return found.record && found.error.empty();
+}
+
+// Whether the name file of each nation 0..4 names every type; nations
+// without a file name nothing and stand in no one's way.
+std::array<bool, 5> usable_name_files(const Tree& tree) {
+  std::array<bool, 5> usable{true, true, true, true, true};
+  const auto sections = named_sections(tree.types());
+  for (int nation = NATION_USA; nation <= NATION_JAPAN; ++nation) {
+    const auto text = tree.read_text(name_file_of(nation));
+    usable[nation] = text && name_file_fault(*text, sections).empty();
+  }
+  return usable;
+}
+
+// A record whose map, fleets or ship names cannot be read is named by the
+// map, fleet and name checks; setting it up would only say so again.
+bool readable(const Tree& tree, const std::string& fleets, const std::array<bool, 5>& names, const ScenarioRecord& r) {
   const auto map = read_map(tree, r.map_number);
   if (!map || !map->error.empty()) return false;
-  return find_deployment_record(fleets, r.key, "").error.empty() &&
-         find_deployment_record(fleets, r.key + 1, "").error.empty();
+  const auto names_usable = [&](int nation) { return nation > NATION_JAPAN || names[nation]; };
+  return fleet_readable(fleets, r.key) && fleet_readable(fleets, r.key + 1) && names_usable(r.player_nation) &&
+         names_usable(r.computer_nation);
 }
 
 }  // namespace
@@ -75,9 +95,10 @@ void check_dry_runs(const Tree& tree, Findings& findings) {
   const auto fleets = tree.read_text(kDeploymentFileName);
   if (!fleets) return;
   const auto& records = tree.records();
+  const auto names = usable_name_files(tree);
   for (std::size_t k = 0; k < records.size(); ++k) {
     const ScenarioRecord& r = records[k];
-    if (is_played(r) && readable(tree, *fleets, r)) dry_run(tree, static_cast<int>(k) + 1, r, findings);
+    if (is_played(r) && readable(tree, *fleets, names, r)) dry_run(tree, static_cast<int>(k) + 1, r, findings);
   }
 }
 

@@ -49,9 +49,11 @@ int sure_goal_units(const DeploymentRecord& fleet, int goal, bool type_a_may_cha
 
 class FleetCheck {
  public:
-  FleetCheck(const Tree& tree, const std::string& text, Findings& findings)
+  // many_missing: the missing and unreadable records are told in one line of their own.
+  FleetCheck(const Tree& tree, const std::string& text, bool many_missing, Findings& findings)
       : tree_(tree),
         text_(text),
+        many_missing_(many_missing),
         findings_(findings),
         file_(tree.name_of(kDeploymentFileName)),
         game_(std::make_unique<Game>(tree.base(), std::make_unique<platform::VirtualClock>())) {}
@@ -76,6 +78,7 @@ class FleetCheck {
 
   const Tree& tree_;
   const std::string& text_;
+  bool many_missing_;
   Findings& findings_;
   std::string file_;
   std::map<int, std::optional<MapFileContent>> maps_;
@@ -98,9 +101,9 @@ void FleetCheck::check_record(const ScenarioRecord& r) {
 
 std::optional<DeploymentRecord> FleetCheck::look_up(const ScenarioRecord& r, int side) {
   const DeploymentLookup found = find_deployment_record(text_, r.key + side - 1, file_);
-  if (!found.error.empty()) {
+  if (!found.error.empty() && !many_missing_) {
     problem(r, side, after_file_name(found.error, file_), "write the 81 whole numbers of the record in full");
-  } else if (!found.record) {
+  } else if (!found.record && !many_missing_) {
     problem(r, side, "is missing: no line starts with its key",
             "add a key line " + std::to_string(r.key + side - 1) + " and the line of its 20 groups");
   }
@@ -187,7 +190,7 @@ void FleetCheck::check_fixed_types(const ScenarioRecord& r, const DeploymentReco
   std::map<int, int> wanted;
   for (const FixedPlacement& p : r.fixed_placements) wanted[p.type] += p.column != 0;
   for (const auto& [type, n] : wanted) {
-    const int held = count_units(player, [&](int t) { return t == type; });
+    const int held = count_units(player, [type = type](int t) { return t == type; });
     if (n == 0 || held >= n) continue;
     problem(r, 1,
             "the record places " + std::to_string(n) + " units of type " + std::to_string(type) +
@@ -228,6 +231,23 @@ void FleetCheck::check_on_map(const ScenarioRecord& r, const DeploymentRecord& p
   }
 }
 
+// The fleet records the played records ask for that no line of the file
+// starts or that cannot be read, as "the player's fleet (key 83) of record
+// 1 ..." each.
+std::vector<std::string> missing_records(const Tree& tree, const std::string& text, int& wanted) {
+  std::vector<std::string> missing;
+  wanted = 0;
+  for (const ScenarioRecord& r : tree.records()) {
+    for (int side = 1; side <= 2 && is_played(r); ++side, ++wanted) {
+      const DeploymentLookup found = find_deployment_record(text, r.key + side - 1, "");
+      if (found.record) continue;
+      missing.push_back(std::string(side == 1 ? "the player's" : "the computer's") + " fleet (key " +
+                        std::to_string(r.key + side - 1) + ") of " + record_label(r));
+    }
+  }
+  return missing;
+}
+
 }  // namespace
 
 void check_deployment_file(const Tree& tree, Findings& findings) {
@@ -237,7 +257,19 @@ void check_deployment_file(const Tree& tree, Findings& findings) {
                      "write it again with the data generator");
     return;
   }
-  FleetCheck check(tree, *text, findings);
+  // One missing or unreadable record is named; a file cut short or of
+  // another kind loses many at once, and that is one problem.
+  int wanted = 0;
+  const std::vector<std::string> missing = missing_records(tree, *text, wanted);
+  if (missing.size() > 1) {
+    findings.problem(tree.name_of(kDeploymentFileName),
+                     std::to_string(missing.size()) + " of the " + std::to_string(wanted) +
+                         " fleet records the catalogue asks for are missing or cannot be read, the first " +
+                         missing.front() +
+                         "; the file is cut short, damaged or not a deployment file",
+                     "write it again with the data generator");
+  }
+  FleetCheck check(tree, *text, missing.size() > 1, findings);
   for (const ScenarioRecord& r : tree.records()) {
     if (is_played(r)) check.check_record(r);
   }

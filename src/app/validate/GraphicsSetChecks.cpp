@@ -99,9 +99,9 @@ void check_texture_rows(const Tree& tree, GraphicsSet& set, Findings& findings) 
     findings.checked("texture rows");
     if (error.empty()) continue;
     Problem p =
-        sheet_problem(tree, error, "give BMP/MR_TEX.BMP a row of 34 textures for texture row " + std::to_string(t));
+        sheet_problem(tree, error, "give the sheet a row of 34 textures for texture row " + std::to_string(t));
     findings.problem(p.file, "texture row " + std::to_string(t) + ": " + p.what, p.fix);
-    if (!tree.exists("/BMP/MR_TEX.BMP")) return;  // one line for a missing sheet, not one per row
+    return;  // one line for the sheet: a sheet that fails one row fails the rows after it too
   }
 }
 

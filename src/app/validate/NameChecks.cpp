@@ -19,26 +19,13 @@ std::string trimmed(const std::string& name) {
   return name.substr(first, name.find_last_not_of(' ') - first + 1);
 }
 
-// Section code -> the types drawing from it; port guns get no name.
-std::map<int, std::string> named_sections(const TypeCatalogue& types) {
-  std::map<int, std::string> sections;
-  for (int type = 1; type <= kMaxTypeCode; ++type) {
-    if (!is_known_type(types, type) || is_port_artillery(type)) continue;
-    std::string& users = sections[name_section_of(type)];
-    users += (users.empty() ? "" : ", ") + std::to_string(type);
-  }
-  return sections;
-}
-
 void check_names(const std::string& file, int section, const std::vector<std::string>& names, Findings& findings) {
   std::set<std::string> seen;
   const std::string where = "section " + std::to_string(section) + ", name ";
   for (std::size_t k = 0; k < names.size(); ++k) {
     const std::string name = trimmed(names[k]);
     const std::string which = where + std::to_string(k + 1);
-    if (name.empty()) {
-      findings.problem(file, which + " is blank", "write a name into its 16-character field");
-    } else if (name.size() > kKeptNameLength) {
+    if (name.size() > kKeptNameLength) {
       findings.problem(file, which + " \"" + name + "\" is longer than 15 characters",
                        "shorten it: units keep 15 characters, and a cut name is never seen as taken");
     } else if (!seen.insert(name).second) {
@@ -47,31 +34,29 @@ void check_names(const std::string& file, int section, const std::vector<std::st
   }
 }
 
-void check_nation(const Tree& tree, int nation, const std::map<int, std::string>& sections, Findings& findings) {
+// A file the game cannot name with is one problem; the names of a file it
+// can name with are checked one by one.
+void check_nation(const Tree& tree, int nation, const std::map<int, std::vector<int>>& sections, Findings& findings) {
   const std::string path = name_file_of(nation);
   const std::string file = tree.name_of(path);
   const auto text = tree.read_text(path);
-  if (!text) {
-    findings.problem(file, "the ship names of nation " + std::to_string(nation) + " are missing",
-                     "write the name file again with the data generator");
-    return;
-  }
-  for (const auto& [section, users] : sections) {
-    const auto names = read_name_section(*text, section);
-    if (names.empty()) {
-      findings.problem(file, "has no section " + std::to_string(section) + " (types " + users + ")",
-                       "add a line holding " + std::to_string(section) + " and four lines of five names");
-    } else {
-      check_names(file, section, names, findings);
-    }
-  }
   findings.checked("name files");
+  if (!text) {
+    return findings.problem(file, "the ship names of nation " + std::to_string(nation) + " are missing",
+                            "write the name file again with the data generator");
+  }
+  if (const std::string fault = name_file_fault(*text, sections); !fault.empty()) {
+    return findings.problem(file, fault,
+                            "write the name file again with the data generator: each section is a line holding its "
+                            "number and four lines of five names");
+  }
+  for (const auto& [section, types] : sections) check_names(file, section, read_name_section(*text, section), findings);
 }
 
 }  // namespace
 
 void check_ship_names(const Tree& tree, Findings& findings) {
-  const auto sections = named_sections(tree.types());
+  const auto sections = named_sections(tree.types());  // the game's own list
   for (int nation = NATION_USA; nation <= NATION_JAPAN; ++nation) check_nation(tree, nation, sections, findings);
 }
 

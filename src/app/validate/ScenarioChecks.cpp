@@ -26,7 +26,7 @@ class CatalogueCheck {
   void problem(const ScenarioRecord& r, const std::string& what, const std::string& fix) {
     findings_.problem(file_, record_label(r) + ": " + what, fix);
   }
-  void check_record(int position, const ScenarioRecord& r);
+  void check_record(const ScenarioRecord& r);
   void check_played(const ScenarioRecord& r);
   void check_campaign(const ScenarioRecord& r);
   void check_keys();
@@ -41,7 +41,7 @@ class CatalogueCheck {
 void CatalogueCheck::run() {
   if (!tree_.catalogue_error().empty()) {
     findings_.problem(file_, tree_.catalogue_error(),
-                      "write the catalogue again with the data generator (76 records of 168 bytes)");
+                      "write the catalogue again with the data generator (76 records of 168 bytes with their check values)");
     return;
   }
   if (records_.size() != static_cast<std::size_t>(kScenarioCount)) {
@@ -50,17 +50,15 @@ void CatalogueCheck::run() {
         "holds " + std::to_string(records_.size()) + " records, the game lists " + std::to_string(kScenarioCount),
         "write all " + std::to_string(kScenarioCount) + " records of the catalogue");
   }
-  for (std::size_t k = 0; k < records_.size(); ++k) check_record(static_cast<int>(k) + 1, records_[k]);
+  for (const ScenarioRecord& r : records_) check_record(r);
   check_keys();
   check_map_files();
   findings_.checked("scenario records", static_cast<int>(records_.size()));
 }
 
-void CatalogueCheck::check_record(int position, const ScenarioRecord& r) {
-  if (r.number != position) {
-    problem(r, "stands at position " + std::to_string(position) + " but is numbered " + std::to_string(r.number),
-            "number it " + std::to_string(position) + ": records are found by their position");
-  }
+// The reader has refused a catalogue whose records are not numbered by
+// their positions or do not match their check values.
+void CatalogueCheck::check_record(const ScenarioRecord& r) {
   if (r.player_nation < NATION_USA || r.player_nation > NATION_JAPAN) {
     problem(r, "player nation " + std::to_string(r.player_nation) + " is none of 1..4",
             "set 1 USA, 2 Germany, 3 Britain or 4 Japan");

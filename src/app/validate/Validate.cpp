@@ -2,9 +2,8 @@
 #include "app/validate/Validate.h"
 
 #include <algorithm>
-#include <iostream>
-#include <sstream>
 
+#include "app/HeldBackErrors.h"
 #include "app/validate/Checks_local.h"
 
 namespace thalvane::validate {
@@ -30,20 +29,6 @@ constexpr Check kChecks[] = {
     {"pictures", check_screen_pictures},
 };
 
-// The readers write a line on standard error for every problem they meet;
-// the checks report those problems themselves.
-class HeldBackErrors {
- public:
-  HeldBackErrors() : old_(std::cerr.rdbuf(held_.rdbuf())) {}
-  ~HeldBackErrors() { std::cerr.rdbuf(old_); }
-  HeldBackErrors(const HeldBackErrors&) = delete;
-  HeldBackErrors& operator=(const HeldBackErrors&) = delete;
-
- private:
-  std::ostringstream held_;
-  std::streambuf* old_;
-};
-
 }  // namespace
 
 std::vector<std::string> check_names() {
@@ -53,7 +38,7 @@ std::vector<std::string> check_names() {
 }
 
 Findings validate_data_tree(const std::filesystem::path& root, const std::vector<std::string>& only) {
-  const HeldBackErrors quiet;
+  const app::HeldBackErrors quiet;  // the checks report the readers' problems themselves
   const Tree tree(root);
   Findings findings;
   for (const Check& check : kChecks) {
