@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Simulation.h"
 #include "opponent/OpponentPhase.h"
-#include "opponent/autoplayer/Simulation.h"
 
 namespace thalvane {
 namespace {
@@ -18,12 +18,12 @@ platform::BaseDirectory data_tree() {
   return platform::BaseDirectory(THALVANE_DATA_DIR, std::filesystem::temp_directory_path());
 }
 
-std::unique_ptr<autoplayer::SimulatedGame> started_game(std::uint32_t seed) {
-  autoplayer::GameOptions options;
+std::unique_ptr<app::SimulatedGame> started_game(std::uint32_t seed) {
+  app::GameOptions options;
   options.record = kLargestRecord;
   options.seed = seed;
   options.max_turns = 1000;
-  auto game = std::make_unique<autoplayer::SimulatedGame>(data_tree(), options);
+  auto game = std::make_unique<app::SimulatedGame>(data_tree(), options);
   if (!game->start()) return nullptr;
   return game;
 }

@@ -7,11 +7,12 @@
 #include <filesystem>
 
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/ui/DemoForms.h"
+#include "app/DemoForms.h"
 
 namespace {
 
 using namespace thalvane::platform;
+using thalvane::app::DemoForm;
 
 void compose_demo_form(benchmark::State& state) {
   auto backend = make_headless_backend(0);

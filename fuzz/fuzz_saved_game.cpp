@@ -50,10 +50,17 @@ fs::path make_tree() {
   return root;
 }
 
+// A unit as unit creation makes it: its type's armour, shots and picture row.
 void add_unit(GameState& s, int id, int type, int x, int y, int heading) {
+  static const TypeCatalogue types;
   UnitRecord& u = unit(s, id);
   u.exists = 1, u.TIP = static_cast<std::uint8_t>(type), u.heading = static_cast<std::uint8_t>(heading);
+  u.oklop = types.type(type).full_armour, u.PALJBA = types.type(type).shots_per_turn;
+  u.BMP = types.type(type).picture_row;
   put_unit_on_map(s, id, x, y);
+  if (!is_two_square(type)) return;
+  unit(s, id + 100).TIP = u.TIP;
+  unit(s, id + 100).BMP = static_cast<std::int16_t>(u.BMP + 1);
 }
 
 // A save of scenario 1: two player ships (one of two squares), a computer

@@ -53,8 +53,11 @@ const std::vector<Command>& commands() {
        run_setup_command},
       {"simulate",
        {"thalvane simulate --scenario N|all [--difficulty D] [--seed S] [--games G] [--max-turns T] [--threads J] "
-        "[--save-at TURN FILE] [--check] [--base DIR]"},
-       "play missions headless, the autoplayer against the computer; one line per game and a summary",
+        "[--save-at TURN FILE] [--check] [--base DIR]",
+        "thalvane simulate --load FILE [--seed S] [--games G] [--max-turns T] [--threads J] [--save-at TURN FILE] "
+        "[--check] [--base DIR]"},
+       "play missions headless, the autoplayer against the computer, from their start or from a saved game; one "
+       "line per game and a summary",
        run_simulate_command},
       {"validate-data", {"thalvane validate-data [--base DIR]"},
        "check the data tree as the game reads it; one line per problem, exit status 1 when there is one",

@@ -49,7 +49,8 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
   Application app(used);
   std::optional<platform::ScriptRunner> runner;
   if (script) {
-    runner.emplace(app, backend.clock(), std::move(*script), *options.script);
+    platform::RecordingDesktop& desktop = headless ? headless->recording_desktop() : scripted.recording_desktop();
+    runner.emplace(app, backend.clock(), desktop, std::move(*script), *options.script);
     auto source = [&runner] { return runner->next_event(); };
     if (headless) headless->set_event_source(source);
     else scripted.set_source(source);

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "app/BaseLocation.h"
-#include "opponent/autoplayer/Simulation.h"
+#include "app/Simulation.h"
 #include "world/MapLoad.h"
 #include "world/ScenarioFile.h"
 
@@ -14,11 +14,8 @@ namespace thalvane::app {
 
 namespace {
 
-using autoplayer::GameOptions;
-using autoplayer::GameOutcome;
-
 struct SimulateOptions {
-  std::string scenario;  // a record number or "all"
+  std::string scenario;  // a record number or "all"; empty with a saved game to load
   GameOptions game;
   int games = 1;
   int threads = 1;
@@ -35,9 +32,17 @@ bool read_save_at(ArgReader& args, GameOptions& game) {
   return true;
 }
 
+// What is wrong with the choice of games: none, or both a scenario and a save.
+std::string game_choice_error(const SimulateOptions& o) {
+  if (o.scenario.empty() == o.game.load_file.empty())
+    return "simulate needs one of --scenario N, --scenario all and --load FILE";
+  return "";
+}
+
 std::optional<SimulateOptions> read_options(ArgReader& args) {
   SimulateOptions o;
   o.scenario = args.take_value("--scenario").value_or("");
+  o.game.load_file = args.take_value("--load").value_or("");
   o.game.difficulty = static_cast<int>(args.take_number("--difficulty", CADET, ADMIRAL).value_or(CADET));
   o.game.seed = static_cast<std::uint32_t>(args.take_number("--seed", 0, 4294967295L).value_or(1));
   o.games = static_cast<int>(args.take_number("--games", 1, 100000).value_or(1));
@@ -46,11 +51,12 @@ std::optional<SimulateOptions> read_options(ArgReader& args) {
   o.game.check = args.take_flag("--check");
   o.base = args.take_value("--base");
   const bool save_ok = read_save_at(args, o.game);
-  if (!args.finish() || !save_ok || o.scenario.empty()) {
+  const std::string choice = game_choice_error(o);
+  if (!args.finish() || !save_ok || !choice.empty()) {
     std::cerr << "thalvane: "
               << (!args.error().empty() ? args.error()
                   : !save_ok          ? std::string("--save-at needs a turn and a file")
-                                      : std::string("simulate needs --scenario N or --scenario all"))
+                                      : choice)
               << "\n";
     return std::nullopt;
   }
@@ -110,15 +116,15 @@ std::vector<GameOptions> game_list(const SimulateOptions& o, const std::vector<i
 int report(const std::vector<GameOutcome>& outcomes) {
   int failures = 0;
   for (const GameOutcome& o : outcomes) {
-    std::cout << autoplayer::outcome_line(o) << "\n";
-    if (!autoplayer::ended_properly(o)) {
+    std::cout << outcome_line(o) << "\n";
+    if (!ended_properly(o)) {
       ++failures;
       std::cerr << "thalvane: scenario " << o.options.record << " seed " << o.options.seed << ": "
                 << (o.problem.empty() ? "the mission did not end by its last turn" : o.problem) << "\n";
     }
   }
   std::cout << "summary\n";
-  for (const std::string& line : autoplayer::summary_lines(outcomes)) std::cout << line << "\n";
+  for (const std::string& line : summary_lines(outcomes)) std::cout << line << "\n";
   return failures == 0 ? 0 : 1;
 }
 
@@ -134,9 +140,10 @@ int run_simulate_command(ArgReader& args) {
     return 2;
   }
   const platform::BaseDirectory base(*root);
+  if (!options->game.load_file.empty()) return report(play_games(base, game_list(*options, {0}), options->threads));
   const auto records = chosen_records(base, options->scenario);
   if (!records) return 2;
-  return report(autoplayer::play_games(base, game_list(*options, *records), options->threads));
+  return report(play_games(base, game_list(*options, *records), options->threads));
 }
 
 }  // namespace thalvane::app

@@ -1,5 +1,6 @@
 // thalvane simulate: plays missions headless with the autoplayer on side 1
-// against the computer opponent and prints one line per game and a summary.
+// against the computer opponent, from their start or on from a saved game,
+// and prints one line per game and a summary.
 #pragma once
 
 #include "app/ArgReader.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/ui/DemoForms.h"
+#include "app/DemoForms.h"
 
 namespace thalvane::app {
 
@@ -37,7 +37,7 @@ int run_toolkit_demo(const SessionOptions& options) {
     return 1;
   }
   const int status = run_session(options, [&folder](platform::Application& app) {
-    return std::make_unique<platform::DemoForm>(app, folder);
+    return std::make_unique<DemoForm>(app, folder);
   });
   std::error_code ec;
   fs::remove_all(folder, ec);

@@ -3,6 +3,7 @@
 // port captures and the about message.
 #include "battle/TurnMessageTexts.h"
 
+#include "rules/MessageKinds.h"
 #include "world/PlaceNames.h"
 #include "world/ScenarioRecord.h"
 #include "world/Version.h"
@@ -14,12 +15,8 @@ namespace {
 using platform::Color;
 namespace colors = platform::colors;
 
-constexpr int kTurnReport = 1;
-constexpr int kAbout = 53;
-constexpr int kNextMission = 55;
-constexpr int kFirstPortTaken = 101, kLastPortTaken = 130;
-constexpr int kFirstPortLost = 131, kLastPortLost = 160;
-constexpr int kFirstWarning = 251, kLastWarning = 255;
+constexpr int kFirstPortTaken = port_liberated_message(1), kLastPortTaken = port_liberated_message(30);
+constexpr int kLastPortLost = port_conquered_message(30);
 
 void set_lines(TurnMessage& m, std::array<const char*, 5> texts) {
   for (std::size_t i = 0; i < texts.size(); ++i) m.lines[i].text = texts[i];
@@ -63,20 +60,20 @@ void turn_report(const GameState& s, TurnMessage& m) {
 void information(TurnMessage& m, int kind, const std::string& next_mission) {
   m.lines[0].text = "INFORMATION";
   switch (kind) {
-    case 51: set_lines(m, {"INFORMATION", "Air Force deployment is complete.", "Continue the mission", "", ""}); break;
-    case 52:
+    case MESSAGE_AIR_FORCE_DEPLOYED: set_lines(m, {"INFORMATION", "Air Force deployment is complete.", "Continue the mission", "", ""}); break;
+    case MESSAGE_DEPLOY_AIR_FORCE:
       set_lines(m, {"INFORMATION", "Deploy Air Force units:", "1. Left click to select plane",
                     "2. Left click to deploy on map", ""});
       break;
-    case 54:
+    case MESSAGE_AIR_UNIT_MISPLACED:
       set_lines(m, {"INFORMATION", "Air unit must be placed on", "clear land in radius of 3 squares",
                     "around friendly controlled port", ""});
       break;
-    case kNextMission:
+    case MESSAGE_NEXT_MISSION:
       m.lines[2].text = "YOUR NEXT MISSION:";
       m.lines[4].text = next_mission;
       break;
-    case 57: m.lines[2].text = "OUT OF RESOURCES"; break;
+    case MESSAGE_OUT_OF_RESOURCES: m.lines[2].text = "OUT OF RESOURCES"; break;
     default: break;
   }
 }
@@ -95,7 +92,7 @@ void port_text(const GameState& s, TurnMessage& m, int kind) {
   const bool taken = kind <= kLastPortTaken;
   m.lines[0] = {std::to_string(s.GVREME) + ". TURN", colors::black, 11};
   const Color color = taken ? colors::navy : colors::red;
-  const int port = taken ? kind - 100 : kind - 130;
+  const int port = kind - (taken ? MESSAGE_PORT_LIBERATED : MESSAGE_PORT_CONQUERED);
   m.lines[1] = {taken ? "You have liberated" : "Enemy has conquered", color, 13};
   m.lines[2] = {port_name(s, port), color, 13};
   m.background = taken ? "\\BMP\\MENI\\LUKAPC.JPG" : "\\BMP\\MENI\\LUKA.JPG";
@@ -110,7 +107,7 @@ void warning(TurnMessage& m, int kind) {
       {"WARNING", "Bad weather.", "You cant have planes or carriers", "in this mission", ""},
       {"WARNING", "You dont control any port", "to deploy planes around", "", ""},
   }};
-  set_lines(m, kWarnings[std::size_t(kind - kFirstWarning)]);
+  set_lines(m, kWarnings[std::size_t(kind - MESSAGE_NO_PURCHASES)]);
 }
 
 }  // namespace
@@ -124,15 +121,15 @@ TurnMessage compose_turn_message(const GameState& s, int kind, const std::string
   TurnMessage m;
   // The player's flag; an empty nation (the menu's about box) shows the first.
   m.flag_nation = s.player_nation >= 1 && s.player_nation <= 4 ? s.player_nation : 1;
-  if (kind == 51 || kind == 52 || kind == 54) {
+  if (kind == MESSAGE_AIR_FORCE_DEPLOYED || kind == MESSAGE_DEPLOY_AIR_FORCE || kind == MESSAGE_AIR_UNIT_MISPLACED) {
     colour_lines(m, 0, 3, colors::red);
     m.background = "\\BMP\\MENI\\AVIO.JPG";
   }
-  if (kind == kTurnReport) turn_report(s, m);
-  else if (kind == kAbout) about(m);
-  else if (kind >= 51 && kind <= 100) information(m, kind, next_mission);
+  if (kind == MESSAGE_TURN_REPORT) turn_report(s, m);
+  else if (kind == MESSAGE_ABOUT) about(m);
+  else if (kind >= MESSAGE_AIR_FORCE_DEPLOYED && kind <= MESSAGE_PORT_LIBERATED) information(m, kind, next_mission);
   else if (kind >= kFirstPortTaken && kind <= kLastPortLost) port_text(s, m, kind);
-  else if (kind >= kFirstWarning && kind <= kLastWarning) warning(m, kind);
+  else if (kind >= MESSAGE_NO_PURCHASES && kind <= MESSAGE_NO_PORT_FOR_AIRCRAFT) warning(m, kind);
   if (m.flag_nation < 1 || m.flag_nation > 4) m.flag_nation = 1;
   return m;
 }

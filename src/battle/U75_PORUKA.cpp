@@ -3,9 +3,9 @@
 
 #include <iostream>
 
-#include "platform/OpenDocument.h"
+#include "gui/SoundEffects.h"
 #include "platform/gfx/ImageIO.h"
-#include "extras/SoundEffects.h"
+#include "rules/EffectNumbers.h"
 #include "setup/SaveGameDialog.h"
 
 namespace thalvane {
@@ -99,7 +99,7 @@ const platform::Bitmap& U75_PORUKA::background(const std::string& file) {
 
 void U75_PORUKA::click_line(int line) {
   if (line == 2 && message_.line2_is_link) {
-    platform::open_with_default_program(g_.base.find(kHelpPage).string(), app().clock());
+    app().desktop().open_with_default_program(g_.base.find(kHelpPage).string());
   }
   close();
 }
@@ -107,7 +107,7 @@ void U75_PORUKA::click_line(int line) {
 // The stored turn is one less than the reported one: loading the game starts
 // a new player phase, which counts the turn again and reports the same turn.
 void U75_PORUKA::save_game() {
-  play_effect(app().backend().audio(), app().clock(), g_.base, 253);
+  play_effect(app(), g_.base, EFFECT_CLICK);
   g_.s.GVREME -= 1;
   save_game_dialog(app(), g_, g_.s.GVREME);
   g_.s.GVREME += 1;

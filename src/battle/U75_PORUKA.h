@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 #include "battle/TurnMessageTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Form.h"

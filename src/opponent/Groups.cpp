@@ -2,9 +2,10 @@
 #include "opponent/Groups.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iostream>
 
-#include "opponent/Zones.h"
+#include "rules/UnitCreation.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"
 
@@ -12,7 +13,11 @@ namespace thalvane {
 
 namespace {
 
-bool is_group_number(int g) { return g >= 1 && g <= kMaxGroups; }
+// GRUPA 0 is no group; a loaded game's GRUPA is checked on loading.
+bool is_group_number(int g) {
+  assert(g >= 0 && g <= kMaxGroups);
+  return g != 0;
+}
 
 void join_group(GameState& s, Group& group, int id, int home) {
   const auto slot = std::find(group.BRODOVI.begin(), group.BRODOVI.end(), 0);
@@ -45,15 +50,23 @@ int groups_in_zone(const GameState& s, int z) {
   return n;
 }
 
-void RegisterGroupMembers(GameState& s) {
+namespace {
+
+void register_members(GameState& s, bool living_only) {
   const int home = home_zone_of(s, s.computer_nation);
   const int slots = std::min<int>(s.Br_PC_BROD, kMaxSlots);
   for (int k = 1; k <= slots; ++k) {
     const int id = COMPUTER_BASE + k;
     const UnitRecord& u = unit(s, id);
-    if (is_port_artillery(u.TIP) || !is_group_number(u.GRUPA)) continue;
+    if (is_port_artillery(u.TIP) || !is_group_number(u.GRUPA) || (living_only && !u.exists)) continue;
     join_group(s, s.groups[u.GRUPA], id, home);
   }
 }
+
+}  // namespace
+
+void RegisterGroupMembers(GameState& s) { register_members(s, false); }
+
+void RegisterLivingGroupMembers(GameState& s) { register_members(s, true); }
 
 }  // namespace thalvane

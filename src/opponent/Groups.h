@@ -20,4 +20,10 @@ int groups_in_zone(const GameState& s, int z);
 // of every list (a line on stderr says so).
 void RegisterGroupMembers(GameState& s);
 
+// The member lists formed again after a load, which saves no group table:
+// as RegisterGroupMembers, but only units in play join. A group whose ships
+// were all sunk is formed afresh for a reinforcement, and its sunk ships,
+// which still name it, would otherwise take the new ship's slot.
+void RegisterLivingGroupMembers(GameState& s);
+
 }  // namespace thalvane

@@ -11,7 +11,6 @@
 #include "opponent/PortAttack.h"
 #include "opponent/Pursuit.h"
 #include "opponent/Reinforcement.h"
-#include "opponent/ResumeGroups.h"
 #include "opponent/Sectors.h"
 #include "opponent/Zones.h"
 #include "rules/BattleView.h"
@@ -27,10 +26,6 @@ using opponent_local::order_to;
 using opponent_local::ready;
 
 constexpr int kPhaseStartMs = 300;
-constexpr std::uint8_t kHolding = 20;
-
-enum : std::uint8_t { TO_RAIL = 1, ON_RAIL = 2, TO_ZONE = 10, IN_ZONE = 11, TO_PORT = 12 };
-
 template <typename Action>
 void for_each_slot(Game& g, Action action) {
   for (int k = 1; k <= computer_slots(g.s); ++k) action(computer_id(k), unit(g.s, computer_id(k)));
@@ -44,7 +39,7 @@ void first_orders(Game& g) {
     if (ready(u) && is_port_artillery(u.TIP)) order_to(g, id, 0, 0);
   });
   for_each_slot(g, [&](std::uint16_t id, UnitRecord& u) {
-    if (ready(u) && u.STANJE == kHolding) order_to(g, id, 0, 0);
+    if (ready(u) && u.STANJE == STANJE_HOLDING) order_to(g, id, 0, 0);
   });
 }
 
@@ -59,12 +54,13 @@ void reconsider_sector(Game& g, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   const int number = u.GRUPA;
   Group* group = group_of_unit(g.s, id);
-  if (!group || u.turnarounds <= 4 || u.STANJE == IN_ZONE || u.STANJE == TO_PORT || u.STANJE == kHolding) return;
+  if (!group || u.turnarounds <= 4) return;
+  if (u.STANJE == STANJE_IN_ZONE || u.STANJE == STANJE_TO_PORT || u.STANJE == STANJE_HOLDING) return;
   AssignGroupSector(g, number);
-  if (u.STANJE != kHolding) return SetRailGoals(g.s, number);
+  if (u.STANJE != STANJE_HOLDING) return SetRailGoals(g.s, number);
   for (const int member : group->BRODOVI) {
     if (!is_unit_id(member)) continue;
-    unit(g.s, member).STANJE = ON_RAIL;
+    unit(g.s, member).STANJE = STANJE_ON_RAIL;
     unit(g.s, member).turnarounds = 0;
   }
 }
@@ -83,20 +79,22 @@ void go_into_port(Game& g, std::uint16_t id) {
 void act_by_state(Game& g, std::uint16_t id) {
   UnitRecord& u = unit(g.s, id);
   switch (u.STANJE) {
-    case TO_RAIL:
+    case STANJE_TO_RAIL:
       order_to_goal(g, id);
       return CheckRailReached(g.s, id);
-    case ON_RAIL:
+    case STANJE_ON_RAIL:
       PatrolTurnaround(g.s, id);
       return order_to_goal(g, id);
-    case TO_ZONE:
+    case STANJE_TO_ZONE:
       order_to_goal(g, id);
       return CheckZoneArrival(g.s, id);
-    case IN_ZONE:
-      AssignGroupSector(g, u.GRUPA);
-      if (u.STANJE != kHolding) SetRailGoals(g.s, u.GRUPA);
+    case STANJE_IN_ZONE:
+      if (group_of_unit(g.s, id)) {  // only a loaded game can hold such a unit without a group
+        AssignGroupSector(g, u.GRUPA);
+        if (u.STANJE != STANJE_HOLDING) SetRailGoals(g.s, u.GRUPA);
+      }
       return order_to(g, id, 0, 0);  // the sector's rails are for the next turn
-    case TO_PORT:
+    case STANJE_TO_PORT:
       return go_into_port(g, id);
     default:
       return;
@@ -111,7 +109,7 @@ void main_loop_unit(Game& g, std::uint16_t id) {
     ChooseAircraftWaypoint(g, id);
     return order_to(g, id, 0, 0);
   }
-  if (u.STANJE < TO_ZONE && WantsZoneChange(g, id)) {
+  if (u.STANJE < STANJE_TO_ZONE && WantsZoneChange(g, id)) {
     ChooseNextZone(g, id);
     SendGroupToZone(g.s, u.GRUPA);
   }
@@ -131,16 +129,14 @@ void renew_shots_and_counters(Game& g) {
 
 }  // namespace
 
-void InitialiseOpponent(Game& g) {
-  BuildZoneSectors(g.s);
-  if (g.s.game_loaded) ResumeLoadedGroups(g.s);
-}
+void InitialiseOpponent(Game& g) { BuildZoneSectors(g.s); }
+
+void InstallOpponent(Game& g) { g.run_opponent_phase = RunOpponentPhase; }
 
 void RunOpponentPhase(Game& g) {
   pause(g, kPhaseStartMs);
   g.s.opponent_busy = 1;
-  if (g.s.game_loaded) ResumeLoadedGroups(g.s);
-  g.view->insert_log_line("--------------------------End of " + std::to_string(g.s.GVREME) + ". turn");
+  view(g).insert_log_line("--------------------------End of " + std::to_string(g.s.GVREME) + ". turn");
   BuyReinforcement(g);
   clear_pursuit_list(g.s);
   for_each_slot(g, [](std::uint16_t, UnitRecord& u) { u.acted = 0; });

@@ -28,11 +28,13 @@ constexpr ClassRow kAttackClasses[] = {
     {80, 83, 2}, {50, 59, 3}, {86, 89, 3}, {60, 69, 4}, {70, 79, 5},
 };
 
-// The types each pass considers: aircraft, then 10..79, then all the rest.
+// The types each pass considers: aircraft, then submarines to carriers, then
+// all the rest.
 bool in_pass(int pass, int type) {
+  const bool warship = in_classes(type, TypeClass::submarine, TypeClass::carrier);
   if (pass == 1) return is_aircraft(type);
-  if (pass == 2) return type >= 10 && type <= 79;
-  return !is_aircraft(type) && !(type >= 10 && type <= 79);
+  if (pass == 2) return warship;
+  return !is_aircraft(type) && !warship;
 }
 
 bool qualifies(const Game& g, const UnitRecord& u, Square sq) {
@@ -52,7 +54,7 @@ std::optional<Pursuer> first_pursuer(const Game& g, int pass, std::uint16_t targ
   if (t.X == 0) return std::nullopt;  // sunk meanwhile: nothing is left to go for
   for (int k = 1; k <= computer_slots(g.s); ++k) {
     const UnitRecord& u = unit(g.s, computer_id(k));
-    if (u.STANJE == 12 || !in_pass(pass, u.TIP) || u.X == 0 || u.acted || !u.exists || !in_reach(u, t)) continue;
+    if (u.STANJE == STANJE_TO_PORT || !in_pass(pass, u.TIP) || u.X == 0 || u.acted || !u.exists || !in_reach(u, t)) continue;
     if (const auto sq = attack_square(g, computer_id(k), target)) return Pursuer{computer_id(k), *sq};
   }
   return std::nullopt;

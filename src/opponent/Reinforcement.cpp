@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "opponent/Opponent_local.h"
-#include "opponent/Zones.h"
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 
 namespace thalvane {
 

@@ -23,7 +23,7 @@ void wait_for_sector(GameState& s, const Group& group) {
   for (const int id : group.BRODOVI) {
     if (!is_unit_id(id)) continue;
     UnitRecord& u = unit(s, id);
-    if (u.exists && (u.STANJE == 1 || u.STANJE == 2)) u.STANJE = 11;
+    if (u.exists && (u.STANJE == STANJE_TO_RAIL || u.STANJE == STANJE_ON_RAIL)) u.STANJE = STANJE_IN_ZONE;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "opponent/Sectors.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "opponent/Groups.h"
@@ -21,8 +22,8 @@ constexpr int kMaxSectorDraws = 1000;
 bool is_land(const GameState& s, int x, int y) { return decode_cell(s, x, y).land != 0; }
 
 // The square k (1-based) along a straight rail of a zone.
-Square along(const Zone& zone, char kind, int fixed, int k) {
-  return kind == 'H' ? Square{zone.X0 + k - 1, fixed} : Square{fixed, zone.Y0 + k - 1};
+Square along(const Zone& zone, SectorKind kind, int fixed, int k) {
+  return kind == SEKTOR_H ? Square{zone.X0 + k - 1, fixed} : Square{fixed, zone.Y0 + k - 1};
 }
 
 std::uint8_t rail_length_class(int span, int size) {
@@ -33,7 +34,7 @@ std::uint8_t rail_length_class(int span, int size) {
 
 // The first and last sea squares of a straight rail, (0, 0) for both when
 // it runs over land only, and how long the rail is.
-void find_rail_ends(const GameState& s, const Zone& zone, char kind, Rail& rail) {
+void find_rail_ends(const GameState& s, const Zone& zone, SectorKind kind, Rail& rail) {
   rail.EKS0X = rail.EKS0Y = rail.EKS1X = rail.EKS1Y = 0;
   for (int k = 1; k <= zone.size; ++k) {
     const Square q = along(zone, kind, rail.FU, k);
@@ -49,11 +50,11 @@ void find_rail_ends(const GameState& s, const Zone& zone, char kind, Rail& rail)
       break;
     }
   }
-  const int span = static_cast<std::uint8_t>(kind == 'H' ? rail.EKS1X - rail.EKS0X + 1 : rail.EKS1Y - rail.EKS0Y + 1);
+  const int span = static_cast<std::uint8_t>(kind == SEKTOR_H ? rail.EKS1X - rail.EKS0X + 1 : rail.EKS1Y - rail.EKS0Y + 1);
   rail.TIP_SH = rail_length_class(span, zone.size);
 }
 
-void build_straight_sector(const GameState& s, Zone& zone, int number, char kind, int first_fixed) {
+void build_straight_sector(const GameState& s, Zone& zone, int number, SectorKind kind, int first_fixed) {
   Sector& sector = zone.sectors[number];
   sector = Sector{};
   sector.SEKTOR_TIP = kind;
@@ -80,7 +81,7 @@ void pull_off_land(const GameState& s, std::int32_t& x, std::int32_t& y, int to_
 
 void build_diagonal(const GameState& s, Sector& sector, Square from, Square to, bool triple) {
   sector = Sector{};
-  sector.SEKTOR_TIP = 'K';
+  sector.SEKTOR_TIP = SEKTOR_K;
   Rail rail;
   rail.EKS0X = from.column, rail.EKS0Y = from.row, rail.EKS1X = to.column, rail.EKS1Y = to.row;
   rail.TIP_SH = 3;
@@ -107,8 +108,8 @@ void build_zone(const GameState& s, Zone& zone) {
   const int n = std::min(zone.size / 6, kMaxSectors / 2);
   zone.sector_count = static_cast<std::uint8_t>(2 * n);
   for (int i = 1; i <= n; ++i) {
-    build_straight_sector(s, zone, i, 'H', zone.Y0 + 6 * (i - 1));
-    build_straight_sector(s, zone, n + i, 'V', zone.X0 + 6 * (i - 1));
+    build_straight_sector(s, zone, i, SEKTOR_H, zone.Y0 + 6 * (i - 1));
+    build_straight_sector(s, zone, n + i, SEKTOR_V, zone.X0 + 6 * (i - 1));
   }
   if (zone.LUKA_ZONE == 0) build_diagonals(s, zone);
 }
@@ -136,7 +137,7 @@ int rail_weight(const GameState& s, const Group& group) {
   for (std::uint16_t id : group.BRODOVI) {
     if (!is_unit_id(id)) continue;
     const int type = unit(s, id).TIP;
-    w += type >= 1 && type <= 49 ? 1 : (type >= 50 && type <= 79 ? 2 : 0);
+    w += in_classes(type, TypeClass::transport, TypeClass::destroyer) ? 1 : is_two_square(type) ? 2 : 0;
   }
   return w;
 }
@@ -153,10 +154,11 @@ void give_rails(GameState& s, const Group& group) {
 }
 
 // The sector a unit patrols (SEKTOR of its group's zone); null when the
-// numbers name none.
+// group has no zone or the unit no sector.
 const Sector* sector_of_unit(const GameState& s, const UnitRecord& u, const Group& group) {
   const Zone* zone = zone_at(s, group.ZONA_GRUPE);
-  if (!zone || u.SEKTOR < 1 || u.SEKTOR > kMaxSectors) return nullptr;
+  if (!zone || u.SEKTOR == 0) return nullptr;
+  assert(u.SEKTOR <= kMaxSectors);  // a loaded game's SEKTOR is checked on loading
   return &zone->sectors[u.SEKTOR];
 }
 
@@ -183,13 +185,13 @@ void BuildZoneSectors(GameState& s) {
 }
 
 void AssignGroupSector(Game& g, int group_number) {
-  if (group_number < 1 || group_number > kMaxGroups) return;
+  assert(group_number >= 1 && group_number <= kMaxGroups);
   Group& group = g.s.groups[group_number];
   int z = group.ZONA_GRUPE;
   if (z == 0 && is_unit_id(group.BRODOVI[0])) z = unit(g.s, group.BRODOVI[0]).ZONA;
   if (!has_free_sector(g.s, z, group.BrBRODOVA_U_GR)) {
     for (std::uint16_t id : group.BRODOVI) {
-      if (is_unit_id(id)) unit(g.s, id).STANJE = 20;
+      if (is_unit_id(id)) unit(g.s, id).STANJE = STANJE_HOLDING;
     }
     return;
   }
@@ -202,14 +204,14 @@ void AssignGroupSector(Game& g, int group_number) {
 }
 
 void SetRailGoals(GameState& s, int group_number) {
-  if (group_number < 1 || group_number > kMaxGroups) return;
+  assert(group_number >= 1 && group_number <= kMaxGroups);
   const Group& group = s.groups[group_number];
   const Zone* zone = zone_at(s, group.ZONA_GRUPE);
   if (!zone || group.SEKTOR_GRUPE < 1 || group.SEKTOR_GRUPE > kMaxSectors) return;
   for (std::uint16_t id : group.BRODOVI) {
     if (!is_unit_id(id)) continue;
     UnitRecord& u = unit(s, id);
-    if (u.STANJE != 20) u.STANJE = 1;
+    if (u.STANJE != STANJE_HOLDING) u.STANJE = STANJE_TO_RAIL;
     u.SEKTOR = group.SEKTOR_GRUPE;
     u.turnarounds = 0;
     const Rail& rail = rail_of(zone->sectors[group.SEKTOR_GRUPE], u.SINA);
@@ -228,10 +230,10 @@ void CheckRailReached(GameState& s, int id) {
   const Group* group = group_of_unit(s, id);
   const Sector* sector = group ? sector_of_unit(s, u, *group) : nullptr;
   if (!sector) return;
-  const bool on_rail = sector->SEKTOR_TIP == 'H'   ? std::abs(u.Y - u.Y3) <= 1
-                       : sector->SEKTOR_TIP == 'V' ? std::abs(u.X - u.X3) <= 1
-                                                   : std::abs(u.X - u.X3) <= 2 && std::abs(u.Y - u.Y3) <= 2;
-  if (on_rail) u.STANJE = 2;
+  const bool on_rail = sector->SEKTOR_TIP == SEKTOR_H   ? std::abs(u.Y - u.Y3) <= 1
+                       : sector->SEKTOR_TIP == SEKTOR_V ? std::abs(u.X - u.X3) <= 1
+                                                     : std::abs(u.X - u.X3) <= 2 && std::abs(u.Y - u.Y3) <= 2;
+  if (on_rail) u.STANJE = STANJE_ON_RAIL;
 }
 
 void PatrolTurnaround(GameState& s, int id) {
@@ -243,10 +245,10 @@ void PatrolTurnaround(GameState& s, int id) {
   const Rail& rail = rail_of(*sector, u.SINA);
   const int ax = rail.EKS0X, ay = rail.EKS0Y, bx = rail.EKS1X, by = rail.EKS1Y;
   bool at_a = false, at_b = false;
-  if (sector->SEKTOR_TIP == 'H') {
+  if (sector->SEKTOR_TIP == SEKTOR_H) {
     at_a = u.X <= ax + t && within(u.Y, ay, 3);
     at_b = u.X >= bx - t && within(u.Y, by, 3);
-  } else if (sector->SEKTOR_TIP == 'V') {
+  } else if (sector->SEKTOR_TIP == SEKTOR_V) {
     at_a = u.Y <= ay + t && within(u.X, ax, 3);
     at_b = u.Y >= by - t && within(u.X, bx, 3);
   } else {

@@ -14,14 +14,14 @@ void BuildZoneSectors(GameState& s);
 
 // Gives the group a free sector of its zone with a rail for each member
 // (rails 1, then 2 or 3 by the members' weight); with none free every member
-// holds its position (STANJE 20).
+// holds its position (STANJE_HOLDING).
 void AssignGroupSector(Game& g, int group);
 
-// Sends every member toward the farther end of its rail (STANJE 1 unless it
+// Sends every member toward the farther end of its rail (STANJE_TO_RAIL unless it
 // holds), with its turnarounds counted afresh.
 void SetRailGoals(GameState& s, int group);
 
-// A unit on its way to its rail is on it (STANJE 2) once within 1 square of
+// A unit on its way to its rail is on it (STANJE_ON_RAIL) once within 1 square of
 // the goal across the rail, or within 2 in both directions on a diagonal.
 void CheckRailReached(GameState& s, int id);
 

@@ -2,6 +2,7 @@
 #include "opponent/Zones.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 
 #include "opponent/Groups.h"
@@ -55,13 +56,6 @@ bool within(int value, int centre, int reach) { return std::abs(value - centre) 
 
 }  // namespace
 
-int home_zone_of(const GameState& s, int nation) {
-  for (int z = kHomeZones; z >= 1; --z) {
-    if (s.zones[z].nation == nation) return z;
-  }
-  return 0;
-}
-
 const Zone* zone_at(const GameState& s, int z) { return z >= 1 && z <= kMaxZones ? &s.zones[z] : nullptr; }
 
 Square zone_centre(const Zone& zone) { return {zone.X0 + zone.size / 2, zone.Y0 + zone.size / 2}; }
@@ -103,7 +97,7 @@ void ChooseNextZone(Game& g, int id) {
 }
 
 void SendGroupToZone(GameState& s, int group_number) {
-  if (group_number < 1 || group_number > kMaxGroups) return;
+  assert(group_number >= 1 && group_number <= kMaxGroups);
   const Group& group = s.groups[group_number];
   const Zone* zone = zone_at(s, group.ZONA_GRUPE);
   if (!zone) return;
@@ -111,7 +105,7 @@ void SendGroupToZone(GameState& s, int group_number) {
   for (std::uint16_t id : group.BRODOVI) {
     if (!is_unit_id(id) || !unit(s, id).exists) continue;
     UnitRecord& u = unit(s, id);
-    u.STANJE = 10;
+    u.STANJE = STANJE_TO_ZONE;
     u.turnarounds = 0;
     u.ZONA = group.ZONA_GRUPE;
     u.X3 = static_cast<std::uint8_t>(centre.column);
@@ -124,14 +118,14 @@ void CheckZoneArrival(GameState& s, int id) {
   int open_zones = 0;
   for (int z = kHomeZones + 1; z <= last_sea_zone(s); ++z) open_zones += s.zones[z].size != kHarbourZoneSize ? 1 : 0;
   if (open_zones == 1) {
-    if (u.STANJE != 20) u.STANJE = 11;
+    if (u.STANJE != STANJE_HOLDING) u.STANJE = STANJE_IN_ZONE;
     return;
   }
   if (!within(u.X, u.X3, 3) || !within(u.Y, u.Y3, 3)) return;
-  u.STANJE = 11;
+  u.STANJE = STANJE_IN_ZONE;
   const Zone* zone = zone_at(s, u.ZONA);
   const int port = zone ? zone->LUKA_ZONE : 0;
-  if (port >= 1 && port <= kMaxPorts && s.ports[port].holder == 1) u.STANJE = 12;
+  if (port >= 1 && port <= kMaxPorts && s.ports[port].holder == 1) u.STANJE = STANJE_TO_PORT;
 }
 
 }  // namespace thalvane

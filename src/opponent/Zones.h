@@ -1,16 +1,13 @@
-// The zones of the sea as the computer sees them: the four home zones where
-// new units appear, the sea zones 5..NO_ZONA+4 its groups patrol, and moving
-// a group from one zone to a neighbouring one.
+// The zones of the sea as the computer sees them: the sea zones 5..NO_ZONA+4
+// its groups patrol, and moving a group from one zone to a neighbouring one.
+// The four home zones where new units appear belong to unit creation
+// (rules/UnitCreation.h).
 #pragma once
 
 #include "world/Game.h"
 #include "world/Grid.h"
 
 namespace thalvane {
-
-// The home zone (1..4) owned by nation, the highest-numbered if several; 0
-// when no home zone is the nation's.
-int home_zone_of(const GameState& s, int nation);
 
 // Zone z when it is a zone of the table (1..25); null for any other number
 // (an empty link, or a link a map file wrote past the table).
@@ -35,11 +32,11 @@ bool WantsZoneChange(Game& g, int id);
 void ChooseNextZone(Game& g, int id);
 
 // Starts every living member toward the centre of the group's zone
-// (STANJE 10).
+// (STANJE_TO_ZONE).
 void SendGroupToZone(GameState& s, int group);
 
 // A unit in transit that is within 3 squares of its zone's centre has
-// arrived (STANJE 11), or 12 when the zone's port is the player's. On a map
+// arrived (STANJE_IN_ZONE), or STANJE_TO_PORT when the zone's port is the player's. On a map
 // with a single open zone every unit has arrived at once.
 void CheckZoneArrival(GameState& s, int id);
 

@@ -1,13 +1,15 @@
 // What a backend offers the toolkit: the input event queue, showing the
-// 800 x 600 surface, the cursor, text input, sound and the clock. Two
-// backends exist: SDL2 (a real window) and headless (no window, a virtual
-// clock, input from a script or a callback). Nothing above the platform
-// layer sees which one runs.
+// 800 x 600 surface, the cursor, text input, sound, the clock and the
+// desktop's services. Two backends exist: SDL2 (a real window) and headless
+// (no window, a virtual clock, input from a script or a callback, desktop
+// requests only recorded). Nothing above the platform layer sees which one
+// runs.
 #pragma once
 
 #include <memory>
 
 #include "platform/AudioOut.h"
+#include "platform/DesktopServices.h"
 #include "platform/InputEvent.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/Bitmap.h"
@@ -33,10 +35,14 @@ class Backend {
   virtual void set_cursor(Cursor cursor) = 0;
   // Text input (an edit has the focus) on or off.
   virtual void set_text_input(bool on) = 0;
-  // Whether a key is held down right now (the battle window asks for F4).
+  // Whether a key is held down now: a key_down of it and no key_up since
+  // have been taken from the queue. No input of its own, only what the
+  // events already handed to the game say (the battle window asks for F4).
   virtual bool key_is_down(int key) = 0;
   virtual Clock& clock() = 0;
   virtual AudioOut& audio() = 0;
+  // Opening documents and handing messages to the mail program.
+  virtual DesktopServices& desktop() = 0;
   virtual bool is_headless() const = 0;
 };
 

@@ -1,6 +1,8 @@
 // Starting another program (the desktop's opener, the mail program) safely:
 // always from an argument vector, never through a shell, so that no file name
-// or text can change the command. The child is always reaped.
+// or text can change the command. The child is always reaped. The game
+// starts programs only through its backend's DesktopServices, so that a
+// headless run starts none.
 #pragma once
 
 #include <string>

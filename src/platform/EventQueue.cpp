@@ -1,9 +1,12 @@
-// First in, first out; the key state follows what was taken.
+// First in, first out; stamped on the way in; the key state follows what was taken.
 #include "platform/EventQueue.h"
 
 namespace thalvane::platform {
 
-void EventQueue::push(const InputEvent& event) { events_.push_back(event); }
+void EventQueue::push(InputEvent event) {
+  event.time_ms = clock_.monotonic_ms();
+  events_.push_back(std::move(event));
+}
 
 bool EventQueue::pop(InputEvent& event) {
   if (events_.empty()) return false;

@@ -1,6 +1,20 @@
 // All input reaches the game as one event type from one queue, so that a
-// session can be scripted, recorded and replayed. Coordinates are on the
-// 800 x 600 logical surface.
+// session can be scripted, recorded and replayed: every mouse move, button,
+// wheel step, key, typed text and window close request of either backend is
+// an InputEvent, stamped with the time on the backend's clock at which it
+// came into the queue (EventQueue.h). Coordinates are on the 800 x 600
+// logical surface.
+//
+// Nothing else of the player's reaches the game. What it may ask besides
+// follows from the events already taken (Backend::key_is_down). What the
+// window keeps to itself changes nothing the game sees: F11 and Alt+Enter
+// (fullscreen), exposes and resizes (the last frame is shown again; mouse
+// positions are mapped onto the surface whatever the window's size). Focus
+// changes are not passed on; a window losing the keyboard lets go of the
+// held keys with key_up events. So a replay that gives the same events at
+// the same times on a virtual clock repeats the session, given what the game
+// reads besides input: the time of day the clock started at, the answers of
+// the desktop services, and the files.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +73,7 @@ struct InputEvent {
   int key = 0;                            // key events: a Key or a character
   Modifiers modifiers;
   std::string text;                       // text events
+  std::uint64_t time_ms = 0;              // the backend clock's monotonic_ms when it came into the queue
 };
 
 }  // namespace thalvane::platform

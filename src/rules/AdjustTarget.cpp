@@ -62,12 +62,12 @@ int clamp_row(const GameState& s, int v) { return v < 1 ? 1 : v > s.map_height ?
 
 bool passes_spacing(const GameState& s, std::uint16_t id, int column, int row) {
   const UnitRecord& u = unit(s, id);
-  if (is_players(id) || u.TIP == 20 || u.TIP == 30 || u.STANJE == 12) return true;
+  if (is_players(id) || u.TIP == 20 || u.TIP == 30 || u.STANJE == STANJE_TO_PORT) return true;
   for (int dx = -1; dx <= 1; ++dx) {
     for (int dy = -1; dy <= 1; ++dy) {
       if (!on_map(s, column + dx, row + dy)) continue;
       const std::uint16_t v = cell(s, column + dx, row + dy);
-      if (v > COMPUTER_BASE && is_unit_id(v) && v != id && v != id + 100) return false;
+      if (in_computers_half(v) && is_unit_id(v) && v != id && v != id + 100) return false;
     }
   }
   return true;

@@ -4,17 +4,23 @@
 // RecordingView serves tests. Calls come in the order the rules make them.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
-#include "platform/gfx/Color.h"
+#include "world/Game.h"
+
 
 namespace thalvane {
 
 // The buttons whose state the rules set.
 enum class ViewButton : std::uint8_t { repair, hq };
+
+// The colours of the phase banner, by their names in the game's palette; the
+// battle window paints them in the platform's colours of the same names.
+enum class BannerColour : std::uint8_t { navy, red, yellow, aqua, black };
 
 class BattleView {
  public:
@@ -54,7 +60,7 @@ class BattleView {
   // Empties the event log.
   virtual void clear_log() = 0;
   // Shows the phase banner with this text and colours and repaints it at once.
-  virtual void show_banner(std::string_view text, platform::Color background, platform::Color text_colour) = 0;
+  virtual void show_banner(std::string_view text, BannerColour background, BannerColour text_colour) = 0;
   // Hides the phase banner.
   virtual void hide_banner() = 0;
   // Redraws the acted-units bar: one box per existing unit, the first `acted` grey.
@@ -64,7 +70,8 @@ class BattleView {
   // Shows the production points and the mission score in their labels.
   virtual void show_points(std::int32_t points, std::uint16_t score) = 0;
 
-  // Shows the turn message screen for a message kind and returns once it is closed.
+  // Shows the turn message screen for a message kind (MessageKinds.h) and
+  // returns once it is closed.
   virtual void show_message(int kind) = 0;
   // Shows a plain message box and returns once it is confirmed.
   virtual void show_alert(const std::string& text) = 0;
@@ -77,9 +84,15 @@ class BattleView {
 
   // Waits ms milliseconds on the game's clock, keeping the screen as it is.
   virtual void pause(int ms) = 0;
-  // Plays sound effect n.
+  // Plays sound effect n (EffectNumbers.h).
   virtual void play_effect(int n) = 0;
 };
+
+// The view of a game; a rule never runs without one.
+inline BattleView& view(Game& g) {
+  assert(g.view != nullptr);
+  return *g.view;
+}
 
 // What a simulated player does when a target must be chosen: fire one shot
 // (or try to) for the attacker.

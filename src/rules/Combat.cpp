@@ -1,24 +1,21 @@
 // The attack of either side, the choice of targets and one shot.
 #include "rules/Combat.h"
 
+#include "rules/BattleView.h"
 #include "rules/Detection.h"
+#include "rules/EffectNumbers.h"
 #include "rules/Pause.h"
 #include "rules/RangePatterns.h"
-#include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::in_players_half;
-using rules_local::is_stray_player_slot;
-using rules_local::is_submarine;
-using rules_local::view;
 
-constexpr int kSinkingEffect = 250;
-constexpr int kShotEffectBase = 100;
 constexpr int kHitFrames = 4;
 constexpr int kHitFrameMs = 60;
 constexpr int kSinkingPauseMs = 1560;
@@ -57,11 +54,11 @@ bool any_target_afloat(const GameState& s) {
 void player_attack(Game& g, std::uint16_t attacker) {
   for (int k = 1; k <= g.s.AODSTREL.count; ++k) new_contact(g, g.s.AODSTREL.ids[k]);
   while (unit(g.s, attacker).PALJBA > 0 && any_target_afloat(g.s)) {
-    g.s.G_MOD_IGRE = 2;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_TARGET;
     view(g).enable_button(ViewButton::hq, false);
-    view(g).wait_for_target(attacker, [&g] { return g.s.G_MOD_IGRE != 2; });
-    if (g.s.G_MOD_IGRE != 2) continue;
-    g.s.G_MOD_IGRE = 1;  // the window could not offer a choice any more
+    view(g).wait_for_target(attacker, [&g] { return g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET; });
+    if (g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET) continue;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;  // the window could not offer a choice any more
     view(g).enable_button(ViewButton::hq, true);
     return;
   }
@@ -156,15 +153,15 @@ void record_attack_kind(GameState& s, std::uint16_t attacker, std::uint16_t targ
   UnitRecord& t = unit(s, target);
   int hundreds = t.attacks_suffered / 100 % 10, tens = t.attacks_suffered / 10 % 10, units = t.attacks_suffered % 10;
   if (is_submarine(type)) units = 3;
-  if (type >= 20 && type <= 69) tens = 2;
-  if (type >= 70 && type <= 89) hundreds = 1;
+  if (in_classes(type, TypeClass::escort, TypeClass::battleship)) tens = 2;
+  if (in_classes(type, TypeClass::carrier, TypeClass::aircraft)) hundreds = 1;
   if (is_port_artillery(type) && is_players(target)) t.port_artillery_hit = 4;
   t.attacks_suffered = static_cast<std::uint8_t>(hundreds * 100 + tens * 10 + units);
 }
 
 void refresh_panel(Game& g, std::uint16_t attacker, std::uint16_t target) {
   const bool alive = unit(g.s, target).exists != 0;
-  if (g.s.G_MOD_GRUPNI == 0) {
+  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE) {
     view(g).update_stat_row(attacker, 1);
     if (alive) view(g).update_stat_row(target, 2);
   } else {
@@ -226,7 +223,7 @@ void fire_one_shot(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
   UnitRecord& t = unit(g.s, target);
   centre_view_on_unit(g, target);
   if (t.oklop > 0) --t.oklop;
-  view(g).play_effect(t.oklop == 0 ? kSinkingEffect : kShotEffectBase + a.TIP);
+  view(g).play_effect(t.oklop == 0 ? EFFECT_SINKING : hit_effect(a.TIP));
   hit_animation(g, attacker, target_cell, target);
   if (a.PALJBA > 0) --a.PALJBA;
   t.turnarounds = kHitMarker;
@@ -241,11 +238,11 @@ void fire_one_shot(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
 }
 
 bool fire_at_chosen_target(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
-  if (g.s.G_MOD_IGRE != 2 || !is_unit_id(target_cell)) return false;
-  if (!(target_cell > COMPUTER_BASE || is_stray_player_slot(target_cell))) return false;
+  if (g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET || !is_unit_id(target_cell)) return false;
+  if (!is_enemy_of_player(target_cell)) return false;
   if (unit(g.s, target_cell).VID != 1 || !may_fire_at(g, attacker, target_cell)) return false;
   fire_one_shot(g, attacker, target_cell);
-  g.s.G_MOD_IGRE = 1;
+  g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
   view(g).enable_button(ViewButton::hq, true);
   return true;
 }

@@ -1,9 +1,14 @@
 // Recording corner pieces in the overlay grid.
 #include "rules/CornerPieces.h"
 
+#include <algorithm>
+#include <cassert>
+
+#include "rules/BattleView.h"
 #include "rules/Rules_local.h"
 #include "rules/Terrain.h"
 #include "world/Grid.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -67,15 +72,26 @@ void update_corner(Game& g, const UnitRecord& ship, std::uint16_t id, const Corn
   }
   set_overlay(g.s, column, row, encode_overlay(slots[0].value, slots[1].value));
   set_terrain_code(g.s, column, row, with_count_changed(terrain_code(g.s, column, row), change));
-  rules_local::view(g).redraw_square(column, row);
+  view(g).redraw_square(column, row);
 }
 
 }  // namespace
 
 void update_corner_pieces(Game& g, std::uint16_t id, CornerMode mode) {
   const UnitRecord& ship = unit(g.s, id);
-  if (ship.heading % 2 == 0 || ship.heading > 7) return;
+  assert(ship.heading <= 7);
+  if (ship.heading % 2 == 0) return;
   for (const Corner& c : kCorners[ship.heading / 2]) update_corner(g, ship, id, c, mode);
+}
+
+void add_corner_pieces_after_load(Game& g) {
+  const int sides[2][2] = {{PLAYER_BASE, g.s.BrBROD}, {COMPUTER_BASE, g.s.Br_PC_BROD}};
+  for (const auto& [base, slots] : sides) {
+    for (int id = base + 1; id <= base + std::min(slots, kMaxSlots); ++id) {
+      const UnitRecord& u = unit(g.s, id);
+      if (u.exists && is_two_square(u.TIP)) update_corner_pieces(g, static_cast<std::uint16_t>(id), CornerMode::add);
+    }
+  }
 }
 
 }  // namespace thalvane

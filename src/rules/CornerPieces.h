@@ -17,4 +17,8 @@ enum class CornerMode : std::uint8_t { add = 0, remove = 1 };
 // and redraws the two squares; nothing for an even heading.
 void update_corner_pieces(Game& g, std::uint16_t id, CornerMode mode);
 
+// A saved game holds no corner pieces: the first paint after a load adds
+// those of every diagonal two-square ship in play, the player's first.
+void add_corner_pieces_after_load(Game& g);
+
 }  // namespace thalvane

@@ -1,18 +1,21 @@
 // A unit whose armour is gone: the score, the log, the map, its group, the
 // pursuit list and the losses list.
+#include <cassert>
+
+#include "rules/BattleView.h"
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
-#include "rules/Rules_local.h"
+#include "rules/ScoreEvent.h"
 #include "rules/Terrain.h"
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
-#include "scores/victory/ScoreEvent.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::view;
 
 void log_loss(Game& g, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
@@ -36,13 +39,14 @@ void take_square_off(Game& g, std::uint16_t id) {
 
 // A group left without members is reset to a free group.
 void leave_group(GameState& s, const UnitRecord& u) {
-  if (u.GRUPA < 1 || u.GRUPA > kMaxGroups) return;
+  if (u.GRUPA == 0) return;
+  assert(u.GRUPA <= kMaxGroups);
   Group& group = s.groups[u.GRUPA];
   if (group.BrBRODOVA_U_GR > 0) --group.BrBRODOVA_U_GR;
   if (group.BrBRODOVA_U_GR > 0) return;
   group.SEKTOR_GRUPE = 0;
   group.ZONA_GRUPE = 0;
-  group.TIP_SEKTORA_GRUPE = 'H';
+  group.TIP_SEKTORA_GRUPE = SEKTOR_H;
   group.BRODOVI = {};
   group.T = 0;
   group.T_U_ZONI = 0;

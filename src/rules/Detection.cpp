@@ -1,21 +1,19 @@
 // The look-around, its tints, the target list and new contacts.
 #include "rules/Detection.h"
 
+#include "rules/BattleView.h"
 #include "rules/Combat.h"
 #include "rules/CornerPieces.h"
 #include "rules/RangePatterns.h"
-#include "rules/Rules_local.h"
 #include "rules/Terrain.h"
 #include "rules/UnitText.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::in_players_half;
-using rules_local::is_stray_player_slot;
-using rules_local::is_submarine;
-using rules_local::view;
 
 // Tint digits: 0 none, 1 radar, 2 sonar, 3 air over land, 4 sonar and air.
 int new_tint(int tint, bool sonar, bool air_over_land) {
@@ -49,7 +47,7 @@ void clear_tint(Game& g, int column, int row) {
 void scan_square_for_player(Game& g, std::uint16_t id, ScanMode mode, int column, int row) {
   const std::uint16_t v = cell(g.s, column, row);
   if (mode == ScanMode::firing) {
-    if (v > COMPUTER_BASE || is_stray_player_slot(v)) add_target(g, id, v, TargetSide::computers);
+    if (is_enemy_of_player(v)) add_target(g, id, v, TargetSide::computers);
     tint_square(g, unit(g.s, id), column, row);
   } else {
     clear_tint(g, column, row);
@@ -59,7 +57,7 @@ void scan_square_for_player(Game& g, std::uint16_t id, ScanMode mode, int column
 
 void scan_square_for_computer(Game& g, std::uint16_t id, int column, int row) {
   const std::uint16_t v = cell(g.s, column, row);
-  if (v > PLAYER_BASE && v < COMPUTER_BASE) add_target(g, id, v, TargetSide::players);
+  if (is_unit_id(v) && below_computers_half(v)) add_target(g, id, v, TargetSide::players);
 }
 
 void scan_pattern(Game& g, std::uint16_t id, ScanMode mode) {
@@ -89,7 +87,7 @@ bool is_listed(const TargetList& list, std::uint16_t id) {
 
 Square look_around_centre(const GameState& s, std::uint16_t id) {
   const UnitRecord& u = unit(s, id);
-  if (is_aircraft(u.TIP) && id > COMPUTER_BASE) return {u.X3, u.Y3};
+  if (is_aircraft(u.TIP) && in_computers_half(id)) return {u.X3, u.Y3};
   return {u.X, u.Y};
 }
 
@@ -103,7 +101,7 @@ bool can_engage(const TypeCatalogue& types, int attacker_type, int target_type) 
 
 // A unit off the map looks at nothing: its pattern would be read around (0, 0).
 bool look_around(Game& g, std::uint16_t id, ScanMode mode) {
-  g.s.G_MOD_IGRE = 1;
+  g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
   if (!unit(g.s, id).exists) return false;
   g.s.AODSTREL = TargetList{};
   if (look_around_centre(g.s, id).column == 0) return false;

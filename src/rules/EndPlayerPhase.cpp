@@ -1,23 +1,25 @@
 // The enemy phase between two player phases, with its banner sequence.
-#include "opponent/OpponentPhase.h"
+#include <cassert>
+
+#include "rules/BattleView.h"
 #include "rules/Detection.h"
+#include "rules/EndMission.h"
 #include "rules/Pause.h"
-#include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
-#include "scores/victory/EndMission.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::view;
-namespace colors = platform::colors;
+using enum BannerColour;
 
 // A banner change is repainted at once; the 10 ms pause after it costs nothing.
 constexpr int kAfterBannerMs = 10;
 
-void banner(Game& g, std::string_view text, platform::Color background, platform::Color text_colour, int ms) {
+void banner(Game& g, std::string_view text, BannerColour background, BannerColour text_colour, int ms) {
   view(g).show_banner(text, background, text_colour);
   pause(g, kAfterBannerMs);
   pause(g, ms);
@@ -68,12 +70,13 @@ void aircraft_return_home(Game& g) {
 }
 
 void run_enemy_phase(Game& g) {
-  banner(g, "START OF ENEMY PHASE", colors::red, colors::yellow, 1000);
-  view(g).show_banner("ENEMY PHASE", colors::red, colors::black);
+  banner(g, "START OF ENEMY PHASE", red, yellow, 1000);
+  view(g).show_banner("ENEMY PHASE", red, black);
   pause(g, kAfterBannerMs);
-  RunOpponentPhase(g);
+  assert(g.run_opponent_phase != nullptr && "a mission is played without its opponent");
+  g.run_opponent_phase(g);
   pause(g, 400);
-  banner(g, "END OF ENEMY PHASE", colors::red, colors::yellow, 900);
+  banner(g, "END OF ENEMY PHASE", red, yellow, 900);
   hide_banner(g);
 }
 
@@ -81,8 +84,8 @@ void run_enemy_phase(Game& g) {
 
 void end_player_phase(Game& g) {
   pause(g, 500);
-  banner(g, "END OF PLAYER PHASE", colors::navy, colors::yellow, 1000);
-  banner(g, "CLEARING RADAR RANGES", colors::navy, colors::aqua, 700);
+  banner(g, "END OF PLAYER PHASE", navy, yellow, 1000);
+  banner(g, "CLEARING RADAR RANGES", navy, aqua, 700);
   hide_banner(g);
   clear_player_units(g);
   aircraft_return_home(g);

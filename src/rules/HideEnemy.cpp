@@ -1,15 +1,16 @@
 // Hiding the seen enemy at the end of the player phase, and the last-seen
 // markers that stay for one more phase.
+#include "rules/BattleView.h"
 #include "rules/CornerPieces.h"
 #include "rules/Detection.h"
-#include "rules/Rules_local.h"
 #include "rules/Terrain.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::view;
 
 constexpr int kMarkerTileBase = 36;
 

@@ -5,6 +5,7 @@
 
 #include "rules/Terrain.h"
 #include "world/Grid.h"
+#include "world/TypeCatalogue.h"
 #include "world/Units.h"
 
 namespace thalvane {

@@ -1,15 +1,17 @@
 // One step of a unit's square, and the view bounds the step tests.
+#include "rules/BattleView.h"
 #include "rules/CornerPieces.h"
 #include "rules/Orders.h"
 #include "rules/Rules_local.h"
 #include "rules/Terrain.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
 using rules_local::kViewSize;
-using rules_local::view;
 
 bool near_edge(int v, int origin) { return (v >= origin && v <= origin + 2) || (v >= origin + 12 && v <= origin + 16); }
 
@@ -36,8 +38,8 @@ void move_one_step(Game& g, std::uint16_t id, Square from, Square to, int direct
   if (to.column == 0 || to.row == 0) return;
   UnitRecord& v = unit(g.s, id);
   GameState& s = g.s;
-  const bool frame = id < COMPUTER_BASE && near_view_edge(s, from);
-  const bool seen = id < COMPUTER_BASE || v.VID == 1;
+  const bool frame = below_computers_half(id) && near_view_edge(s, from);
+  const bool seen = below_computers_half(id) || v.VID == 1;
   const bool ship_front = !is_second_square(id) && is_two_square(v.TIP);
   if (frame) view(g).toggle_view_frame(s.view_column, s.view_row);
   if (seen) view(g).update_minimap_square(from.column, from.row, to.column, to.row);

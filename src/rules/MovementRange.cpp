@@ -4,14 +4,15 @@
 
 #include <cstdlib>
 
-#include "rules/Rules_local.h"
+#include "rules/BattleView.h"
 #include "rules/Terrain.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::is_stray_player_slot;
 
 constexpr int kFrontierCapacity = 400;
 
@@ -44,7 +45,7 @@ int corner_crossed(int dx, int dy) {
 // Only in the shown range: a computer unit the player does not see, or a
 // stray player slot, lets the range pass.
 bool passes_in_display(const GameState& s, std::uint16_t v) {
-  return (v > COMPUTER_BASE && unit(s, v).VID == 0) || is_stray_player_slot(v);
+  return (in_computers_half(v) && unit(s, v).VID == 0) || is_stray_player_slot(v);
 }
 
 bool already_taken(const Flood& f, Square n) {
@@ -74,7 +75,7 @@ void take(Flood& f, Square n) {
   }
   GameState& s = f.game->s;
   set_terrain_code(s, n.column, n.row, static_cast<std::uint16_t>(terrain_code(s, n.column, n.row) + kRangeMark));
-  rules_local::view(*f.game).redraw_square(n.column, n.row);
+  view(*f.game).redraw_square(n.column, n.row);
 }
 
 void expand(Flood& f, const Frontier& current, Frontier& next) {
@@ -109,14 +110,14 @@ void unmark_square(Game& g, int column, int row) {
   if (!is_unit_id(v)) {
     if (decode_code(v).range_mark == 1) {
       set_cell(g.s, column, row, static_cast<std::uint16_t>(v - kRangeMark));
-      rules_local::view(g).redraw_square(column, row);
+      view(g).redraw_square(column, row);
     }
     return;
   }
   UnitRecord& holder = unit(g.s, v);
-  if ((v > COMPUTER_BASE || is_stray_player_slot(v)) && decode_code(holder.POZADINA).range_mark == 1) {
+  if (is_enemy_of_player(v) && decode_code(holder.POZADINA).range_mark == 1) {
     holder.POZADINA = static_cast<std::uint16_t>(holder.POZADINA - kRangeMark);
-    rules_local::view(g).redraw_unit(v);
+    view(g).redraw_unit(v);
   }
 }
 

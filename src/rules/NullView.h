@@ -26,7 +26,7 @@ class NullView : public BattleView {
   void update_stat_row(std::uint16_t, int) override {}
   void insert_log_line(const std::string&) override {}
   void clear_log() override {}
-  void show_banner(std::string_view, platform::Color, platform::Color) override {}
+  void show_banner(std::string_view, BannerColour, BannerColour) override {}
   void hide_banner() override {}
   void redraw_acted_units_bar(int, int) override {}
   void enable_button(ViewButton, bool) override {}

@@ -1,24 +1,24 @@
 // carry_out_order, step by step.
 #include "rules/Orders.h"
 
-#include "opponent/Escort.h"
-#include "opponent/PortCapture.h"
+#include "rules/BattleView.h"
 #include "rules/Combat.h"
 #include "rules/Detection.h"
+#include "rules/EffectNumbers.h"
+#include "rules/EndMission.h"
+#include "rules/Escort.h"
 #include "rules/PathSearch.h"
 #include "rules/Pause.h"
-#include "rules/Rules_local.h"
+#include "rules/PortCapture.h"
 #include "rules/TurnSequence.h"
-#include "scores/victory/EndMission.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::is_auxiliary;
-using rules_local::is_transport;
-using rules_local::view;
 
 constexpr int kStepPauseMs = 18;
 constexpr int kOrderEndPauseMs = 200;
@@ -45,7 +45,7 @@ void computer_aircraft_strikes(Game& g, std::uint16_t id) {
 void execute_path(Game& g, std::uint16_t id, const Path& path, int steps) {
   const UnitRecord& u = unit(g.s, id);
   const bool players = is_players(id);
-  if (players) view(g).play_effect(u.TIP);
+  if (players) view(g).play_effect(move_effect(u.TIP));
   if (id == g.s.GMARKobj) view(g).show_unit_information(id, 1);
   for (int i = 1; i <= steps; ++i) {
     move_one_step(g, id, {u.X, u.Y}, {path[i].column, path[i].row}, path[i].direction);
@@ -63,8 +63,8 @@ void execute_path(Game& g, std::uint16_t id, const Path& path, int steps) {
 void move(Game& g, std::uint16_t id) {
   UnitRecord& u = unit(g.s, id);
   if (u.X == u.X2 && u.Y == u.Y2) return hide_movement_range(g, id);
-  if (is_port_artillery(u.TIP) || u.STANJE == rules_local::kHoldingPosition) return;
-  if (is_players(id) && g.s.G_MOD_GRUPNI == 0 && u.SINA == 0) hide_movement_range(g, id);
+  if (is_port_artillery(u.TIP) || u.STANJE == STANJE_HOLDING) return;
+  if (is_players(id) && g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE && u.SINA == 0) hide_movement_range(g, id);
   if (u.X2 == 0 || u.Y2 == 0) return;
   const ReachMask mask = adjust_target(g, id);
   if (u.X2 == 0 || u.Y2 == 0) return;
@@ -87,7 +87,7 @@ void run_port_hooks(Game& g, std::uint16_t id) {
   const bool players = is_players(id);
   CheckPortCapture(g, id, players ? 2 : 1);
   const UnitRecord& u = unit(g.s, id);
-  if (!players && u.STANJE != rules_local::kHoldingPosition && g.s.victory[1].mission_type == MISSION_CONQUER_PORTS &&
+  if (!players && u.STANJE != STANJE_HOLDING && g.s.victory[1].mission_type == MISSION_CONQUER_PORTS &&
       g.s.GVREME < 4) {
     HoldPortEarly(g, id);
   }
@@ -98,7 +98,7 @@ void hand_back(Game& g, std::uint16_t id) {
   if (g.order_done) g.order_done(id);
   if (is_players(id)) CheckVictoryNow(g);
   if (g.s.mission_over) return EndMission(g);
-  if (g.s.G_MOD_GRUPNI == 0 && id < PLAYER_BASE + 90) select_next_unit(g);
+  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE && below_player_slot_90(id)) select_next_unit(g);
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void carry_out_order(Game& g, std::uint16_t id) {
     u.X3 = u.X;
     u.Y3 = u.Y;
   }
-  if (id > COMPUTER_BASE && is_aircraft(u.TIP)) {
+  if (in_computers_half(id) && is_aircraft(u.TIP)) {
     computer_aircraft_strikes(g, id);
     if (g.order_done) g.order_done(id);
     return;

@@ -11,8 +11,9 @@ namespace {
 
 std::string pair_text(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 
-std::string colour_text(platform::Color c) {
-  return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+const char* colour_text(BannerColour c) {
+  static constexpr const char* kNames[] = {"navy", "red", "yellow", "aqua", "black"};
+  return kNames[static_cast<int>(c)];
 }
 
 bool starts_with(const std::string& line, std::string_view prefix) {
@@ -66,7 +67,7 @@ void RecordingView::update_stat_row(std::uint16_t id, int row) {
 }
 void RecordingView::insert_log_line(const std::string& text) { record("log " + text); }
 void RecordingView::clear_log() { record("clear log"); }
-void RecordingView::show_banner(std::string_view text, platform::Color background, platform::Color text_colour) {
+void RecordingView::show_banner(std::string_view text, BannerColour background, BannerColour text_colour) {
   record("banner " + std::string(text) + " on " + colour_text(background) + " in " + colour_text(text_colour));
 }
 void RecordingView::hide_banner() { record("hide banner"); }

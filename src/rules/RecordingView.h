@@ -45,7 +45,7 @@ class RecordingView : public BattleView {
   void update_stat_row(std::uint16_t id, int row) override;
   void insert_log_line(const std::string& text) override;
   void clear_log() override;
-  void show_banner(std::string_view text, platform::Color background, platform::Color text_colour) override;
+  void show_banner(std::string_view text, BannerColour background, BannerColour text_colour) override;
   void hide_banner() override;
   void redraw_acted_units_bar(int units, int acted) override;
   void enable_button(ViewButton button, bool enabled) override;

@@ -4,23 +4,23 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/BattleView.h"
+#include "rules/EffectNumbers.h"
+#include "rules/EndMission.h"
 #include "rules/MovementRange.h"
 #include "rules/Orders.h"
 #include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
 #include "rules/UnitText.h"
-#include "scores/victory/EndMission.h"
-#include "scores/victory/Victory.h"
+#include "rules/Victory.h"
+#include "world/TypeCatalogue.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
 namespace {
 
-using rules_local::is_auxiliary;
 using rules_local::record_or_null;
-using rules_local::view;
-
-constexpr int kStandEffect = 253;
 
 bool near(const UnitRecord& a, int column, int row) { return std::abs(a.X - column) < 2 && std::abs(a.Y - row) < 2; }
 
@@ -68,7 +68,7 @@ void update_repair_button(Game& g, std::uint16_t id) {
 void repair(Game& g) {
   const std::uint16_t id = g.s.GMARKobj;
   UnitRecord* u = record_or_null(g.s, id);
-  if (g.s.G_MOD_GRUPNI != 0 || !u) return;
+  if (g.s.G_MOD_GRUPNI != G_MOD_GRUPNI_NONE || !u) return;
   const int missing = g.types.type(u->TIP).full_armour - u->oklop;
   const int amount = std::max(0, std::min(repair_amount(g, id), missing));
   u->oklop = static_cast<std::uint8_t>(u->oklop + amount);
@@ -80,13 +80,14 @@ void repair(Game& g) {
   draw_acted_units_bar(g);
   CheckVictoryNow(g);
   if (g.s.mission_over) return EndMission(g);
-  if (g.s.G_MOD_GRUPNI == 0 && id < PLAYER_BASE + 90) select_next_unit(g);
+  if (g.s.G_MOD_GRUPNI == G_MOD_GRUPNI_NONE && below_player_slot_90(id)) select_next_unit(g);
 }
 
 void stand(Game& g) {
-  view(g).play_effect(kStandEffect);
+  view(g).play_effect(EFFECT_CLICK);  // the Stand button
   const std::uint16_t id = g.s.GMARKobj;
-  if (view(g).air_panel_shown() || id < PLAYER_BASE || g.s.G_MOD_IGRE != 1 || g.s.G_MOD_GRUPNI != 0) return;
+  if (view(g).air_panel_shown() || id < PLAYER_BASE) return;
+  if (g.s.G_MOD_IGRE != G_MOD_IGRE_ORDERS || g.s.G_MOD_GRUPNI != G_MOD_GRUPNI_NONE) return;
   UnitRecord* u = record_or_null(g.s, id);
   if (!u || !u->exists || u->acted) return;
   u->X2 = u->X;

@@ -1,11 +1,13 @@
 // Choosing the next unit of the player: nearest to the last one on the
 // screen first, then the lowest id in view, then just outside the view
 // (scrolled in), then anywhere (centred); none left ends the phase.
+#include "rules/BattleView.h"
 #include "rules/MovementRange.h"
 #include "rules/Pause.h"
 #include "rules/Repair.h"
 #include "rules/Rules_local.h"
 #include "rules/TurnSequence.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -13,7 +15,6 @@ namespace {
 
 using rules_local::kViewSize;
 using rules_local::record_or_null;
-using rules_local::view;
 
 constexpr int kRingRadius = 10;
 constexpr int kMaxWidening = 3;

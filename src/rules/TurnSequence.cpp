@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "rules/BattleView.h"
+#include "rules/MessageKinds.h"
 #include "rules/MovementRange.h"
 #include "rules/Repair.h"
 #include "rules/Rules_local.h"
+#include "world/Units.h"
 
 namespace thalvane {
 
@@ -14,18 +17,21 @@ namespace {
 
 using rules_local::kViewSize;
 using rules_local::record_or_null;
-using rules_local::view;
 
 // The player's records that may be units of this phase: slots 1..BrBROD +
 // BrAVION, read no further than the player's half of the table.
 int readied_slots(const GameState& s) { return std::min(s.BrBROD + s.BrAVION, 2 * kMaxSlots); }
 
+// The end of every player phase gives the units their shots for the next
+// turn; the first phase after a load gives them too, because a game saved
+// in the middle of a player phase holds the shots its units had left.
 void ready_units(Game& g) {
   for (int n = 1; n <= readied_slots(g.s); ++n) {
     const auto id = static_cast<std::uint16_t>(PLAYER_BASE + n);
     UnitRecord& u = unit(g.s, id);
     if (!u.exists) continue;
     u.acted = 0;
+    if (g.s.reload_flag) u.PALJBA = g.types.type(u.TIP).shots_per_turn;
     view(g).redraw_unit(id);
   }
 }
@@ -63,7 +69,7 @@ void start_player_phase(Game& g) {
   ready_units(g);
   draw_acted_units_bar(g);
   mark_first_unit(g);
-  if (g.s.GVREME >= 1) show_message(g, kTurnReport);
+  if (g.s.GVREME >= 1) show_message(g, MESSAGE_TURN_REPORT);
 }
 
 void centre_view_on_unit(Game& g, std::uint16_t id) {

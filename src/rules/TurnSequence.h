@@ -12,9 +12,10 @@
 
 namespace thalvane {
 
-// Counts the turn, readies the player's units, marks the first one and shows
-// the turn report. Nothing while the battle window is not active or the
-// mission is over.
+// Counts the turn, readies the player's units (after a load, with the reload
+// flag set, also gives them their shots), marks the first one and shows the
+// turn report. Nothing while the battle window is not active or the mission
+// is over.
 void start_player_phase(Game& g);
 
 // After an order of the player: marks the next unit that has not acted,
@@ -37,10 +38,8 @@ void deselect_unit(Game& g);
 // Tells the view how many player units exist and how many have acted.
 void draw_acted_units_bar(Game& g);
 
-// Sets the message kind and shows the turn message screen until it is closed.
+// Sets the message kind (a MessageKind) and shows the turn message screen
+// until it is closed.
 void show_message(Game& g, int kind);
-
-// The message kind of the turn report.
-constexpr int kTurnReport = 1;
 
 }  // namespace thalvane

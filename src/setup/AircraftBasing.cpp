@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "setup/FreeSquare.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"

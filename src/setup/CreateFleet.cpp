@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 
 namespace thalvane {
 

@@ -1,6 +1,7 @@
 // Starting a game from the catalogue.
 #include "setup/NewGame.h"
 
+#include "opponent/OpponentPhase.h"
 #include "setup/ChooseGame.h"
 #include "world/Resets.h"
 #include "world/ScenarioFile.h"
@@ -10,6 +11,7 @@ namespace thalvane {
 SetupResult new_game(Game& g, const NewGameOptions& options, const TextureSetLoader& load_textures) {
   full_reset(g.s);
   economy_reset(g.s);
+  InstallOpponent(g);
   g.s.difficulty = static_cast<std::uint8_t>(options.difficulty);
   SetupResult result;
   const ScenarioFileResult catalogue = read_scenario_file(g.base);

@@ -6,7 +6,9 @@
 #include <iostream>
 #include <memory>
 
+#include "opponent/OpponentPhase.h"
 #include "platform/core/AtomicFile.h"
+#include "rules/Invariants.h"
 #include "setup/SavedGameFormat.h"
 #include "world/CellCode.h"
 #include "world/Grid.h"
@@ -21,6 +23,13 @@ namespace thalvane {
 namespace {
 
 constexpr std::size_t kSaveNameLength = 33;
+constexpr std::string_view kSaveExtension = ".sav";
+// A save takes milliseconds: a temporary file this old was left by a killed one.
+constexpr std::chrono::seconds kStaleTemporaryAge{60};
+
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+  platform::remove_stale_temporary_files(folder, kSaveExtension, kStaleTemporaryAge);
+}
 
 LoadResult refused(const std::string& what) { return {false, std::string(kNotASavedGame) + what, {}}; }
 
@@ -40,26 +49,66 @@ void apply_variables(GameState& s, const SavedGame& v) {
   s.group_count = v.group_count;
 }
 
-// The squares whose cells a load writes must lie on the reloaded map, and
-// every saved port must be one of its ports.
-std::string check_against_map(const GameState& s, const SavedGame& v) {
-  const std::string map =
-      " lies outside the " + std::to_string(s.map_width) + " x " + std::to_string(s.map_height) + " map";
-  for (int k = 0; k < kGhostEntries; ++k) {
+// A save names its scenario by number and by key, and the map the scenario
+// plays on: all three must agree.
+std::string check_scenario(const GameState& s, const SavedGame& v) {
+  const std::string scenario = "scenario " + std::to_string(v.scenario_number);
+  if (v.scenario_key != s.scenario.key)
+    return "the scenario key is " + std::to_string(v.scenario_key) + ", but " + scenario + "'s is " +
+           std::to_string(s.scenario.key);
+  if (v.map_number != s.scenario.map_number)
+    return "the map number is " + std::to_string(v.map_number) + ", but " + scenario + " plays on map " +
+           std::to_string(s.scenario.map_number);
+  return "";
+}
+
+bool is_port_square(const GameState& s, int column, int row) {
+  for (int p = 1; p <= s.port_count && p <= kMaxPorts; ++p) {
+    if (s.ports[p].column == column && s.ports[p].row == row) return true;
+  }
+  return false;
+}
+
+// Markers lie on the map and never in a port, whose tile they would hide.
+std::string check_ghosts_on_map(const GameState& s, const SavedGame& v, const std::string& outside) {
+  for (int k = 1; k <= v.ghosts[0].column && k <= kMaxGhosts; ++k) {
     const GhostMarker& g = v.ghosts[k];
-    if (g.column * g.row > 0 && !on_map(s, g.column, g.row)) return "ghost marker " + std::to_string(k) + map;
+    const std::string where = "ghost marker " + std::to_string(k);
+    if (!on_map(s, g.column, g.row)) return where + outside;
+    if (is_port_square(s, g.column, g.row)) return where + " lies in a port";
   }
-  for (int p = 1; p <= kMaxPorts; ++p) {
-    if (v.ports[p].holder != 0 && p > s.port_count)
-      return "port " + std::to_string(p) + " is not on map " + std::to_string(s.BB_MAPE);
-  }
+  return "";
+}
+
+// A unit in play stands on the map, and so do its order's end square and
+// its goal (0 where it has none).
+std::string check_units_on_map(const GameState& s, const SavedGame& v, const std::string& outside) {
   bool ship_exists = false;
   for (const UnitRecord& u : v.units) {
     const bool second = is_second_square(u.id);
     if (!second) ship_exists = u.exists != 0;
-    if (ship_exists && u.X > 0 && !on_map(s, u.X, u.Y)) return "unit " + std::to_string(u.id) + map;
+    if (!ship_exists) continue;
+    const std::string where = "unit " + std::to_string(u.id);
+    if (u.X > 0 && !on_map(s, u.X, u.Y)) return where + outside;
+    if (second) continue;
+    if (u.X2 > s.map_width || u.Y2 > s.map_height) return where + ": the end of its order" + outside;
+    if (u.X3 > s.map_width || u.Y3 > s.map_height) return where + ": its goal" + outside;
   }
   return "";
+}
+
+// The squares whose cells a load writes must lie on the reloaded map, and
+// every saved port must be one of its ports.
+std::string check_against_map(const GameState& s, const SavedGame& v) {
+  const std::string outside =
+      " lies outside the " + std::to_string(s.map_width) + " x " + std::to_string(s.map_height) + " map";
+  if (auto error = check_scenario(s, v); !error.empty()) return error;
+  if (auto error = check_ghosts_on_map(s, v, outside); !error.empty()) return error;
+  for (int p = 1; p <= kMaxPorts; ++p) {
+    if (v.ports[p].holder != 0 && p > s.port_count)
+      return "port " + std::to_string(p) + " is not on map " + std::to_string(s.BB_MAPE);
+  }
+  return check_units_on_map(s, v, outside);
 }
 
 void apply_ports(GameState& s, const SavedGame& v) {
@@ -94,13 +143,28 @@ void apply_second_square(GameState& s, const UnitRecord& ship, const UnitRecord&
   u.POZADINA = saved.POZADINA, u.BMP = saved.BMP, u.ISPOD = saved.ISPOD;
 }
 
+// The cell of a square with an aircraft parked on another unit shows the
+// top of the pile, whatever the order of their ids.
+void park_aircraft_on_top(GameState& s, const SavedGame& v) {
+  for (std::size_t pass = 0; pass < v.units.size(); ++pass) {
+    bool parked = false;
+    for (const UnitRecord& saved : v.units) {
+      if (!saved.exists || !parks_on_a_unit(saved) || cell(s, saved.X, saved.Y) != saved.POZADINA) continue;
+      set_cell(s, saved.X, saved.Y, saved.id);
+      parked = true;
+    }
+    if (!parked) return;
+  }
+}
+
 void apply_units(GameState& s, const SavedGame& v) {
   for (std::size_t k = 0; k < v.units.size(); ++k) {
     const UnitRecord& saved = v.units[k];
     unit(s, saved.id) = saved;
-    if (saved.exists) set_cell(s, saved.X, saved.Y, saved.id);
+    if (saved.exists && !parks_on_a_unit(saved)) set_cell(s, saved.X, saved.Y, saved.id);
     if (is_two_square(saved.TIP)) apply_second_square(s, saved, v.units[++k]);
   }
+  park_aircraft_on_top(s, v);
 }
 
 void apply_tables(GameState& s, const SavedGame& v) {
@@ -126,6 +190,7 @@ LoadResult load_into(Game& scratch, const SavedGame& v) {
   if (!map.ok) return refused("map " + std::to_string(v.map_number) + " cannot be loaded: " + map.message);
   if (const std::string error = check_against_map(scratch.s, v); !error.empty()) return refused(error);
   apply_tables(scratch.s, v);
+  if (const auto broken = check_invariants(scratch); !broken.empty()) return refused(broken.front());
   return {};
 }
 
@@ -146,10 +211,19 @@ std::optional<std::filesystem::path> save_path_for(const platform::BaseDirectory
   }
   std::string name(typed);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return base.for_writing(std::string(kSaveFolder) + "/" + name + ".sav");
+  return base.for_writing(std::string(kSaveFolder) + "/" + name + std::string(kSaveExtension));
+}
+
+std::filesystem::path saves_folder(const platform::BaseDirectory& base) {
+  const std::filesystem::path folder = base.for_writing(kSaveFolder);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  remove_stale_temporaries(folder);
+  return folder;
 }
 
 bool save_game(const GameState& s, int stored_turn, const std::filesystem::path& file, std::string& error) {
+  remove_stale_temporaries(file.has_parent_path() ? file.parent_path() : std::filesystem::path("."));
   const std::vector<std::uint8_t> bytes = encode_saved_game(snapshot_game(s, stored_turn));
   if (platform::write_file_atomically(file, bytes, error)) return true;
   error = "The game could not be saved: " + error;
@@ -165,6 +239,7 @@ LoadResult load_saved_bytes(Game& g, std::span<const std::uint8_t> bytes, const 
   const LoadResult result = load_into(*scratch, *decoded.save);
   if (!result.ok) return result;
   g.s = scratch->s;
+  InstallOpponent(g);
   if (load_textures) load_textures(g.s.scenario.texture_row);
   return result;
 }

@@ -29,6 +29,10 @@ constexpr std::string_view kNotASavedGame = "This is not a Thalvane saved game, 
 // characters, then " T" and the turn number.
 std::string proposed_save_name(const GameState& s);
 
+// The folder the save and load dialogs list, made when it is missing.
+// Temporary files that killed saves left there are removed first.
+std::filesystem::path saves_folder(const platform::BaseDirectory& base);
+
 // Where a name the user typed is saved: lower-cased, ".sav" appended, in the
 // save folder. None, with error set, for a name that is not a plain file
 // name (it would leave the folder).
@@ -38,11 +42,14 @@ std::optional<std::filesystem::path> save_path_for(const platform::BaseDirectory
 // Writes the game to file, with stored_turn as its turn (the turn message
 // screen stores the turn - 1, the HQ screen the turn). On failure the old
 // file is untouched, nothing half-written is left, and error says why.
+// Temporary files that killed saves left in the folder are removed first.
 bool save_game(const GameState& s, int stored_turn, const std::filesystem::path& file, std::string& error);
 
 // Loads a saved game's bytes into g: its variables, scenario, map and tables
-// and its units; then the texture set. The caller marks the game loaded and
-// rebuilds the computer's groups. A refused file changes nothing in g.
+// and its units; then the texture set. A file whose game would break one of
+// the game's invariants is refused too. A refused file changes nothing in g.
+// Playing the game on takes the steps of load_game_for_play
+// (setup/LoadGameForPlay.h) after it.
 LoadResult load_saved_bytes(Game& g, std::span<const std::uint8_t> bytes, const TextureSetLoader& load_textures = {});
 
 // Reads a saved game file and loads it as load_saved_bytes does; a refusal

@@ -1,6 +1,8 @@
 // Range checks of saved games.
 #include "setup/SavedGameChecks.h"
 
+#include <array>
+
 #include "world/ByteIO.h"
 #include "world/TypeCatalogue.h"
 #include "world/UnitRecordIO.h"
@@ -11,6 +13,7 @@ namespace thalvane {
 namespace {
 
 constexpr int kLastTerrainCode = 59999;
+constexpr int kLastTile = kLastTerrainCode / 100;
 
 struct RangeCheck {
   const char* what;
@@ -56,14 +59,31 @@ std::string check_port(const SavedPort& p, int number) {
   return first_out_of_range(checks, "port " + std::to_string(number) + ": its ");
 }
 
+// A listed marker lies on a square and keeps the tile it covers, which the
+// end of the next player phase puts back; entry 0 holds only the count, and
+// the entries past the count are empty, as hiding the enemy leaves them.
 std::string check_ghost(const SavedGame& v, int k) {
   const GhostMarker& g = v.ghosts[static_cast<std::size_t>(k)];
+  const bool listed = k >= 1 && k <= v.ghosts[0].column;
+  const int low = listed ? 1 : 0, high = listed ? kMapCapacity : 0;
   const RangeCheck checks[] = {
-      {"column", g.column, 0, kMapCapacity},
-      {"row", g.row, 0, kMapCapacity},
-      {"terrain", v.ghost_terrain[static_cast<std::size_t>(k)], 0, kLastTerrainCode},
+      {"column", g.column, k == 0 ? 0 : low, k == 0 ? kMaxGhosts : high},
+      {"row", g.row, low, high},
+      {"tile", g.value, 0, listed ? kLastTile : 0},
+      {"terrain", v.ghost_terrain[static_cast<std::size_t>(k)], 0, listed ? kLastTerrainCode : 0},
   };
   return first_out_of_range(checks, "ghost marker " + std::to_string(k) + ": its ");
+}
+
+// The losses screen draws every listed loss by its type and side.
+std::string check_losses(const LossesList& losses) {
+  for (int k = 0; k < losses.count; ++k) {
+    const Loss& loss = losses.entries[static_cast<std::size_t>(k)];
+    const RangeCheck checks[] = {{"type", loss.type, 1, kMaxTypeCode}, {"side", loss.side, 1, 2}};
+    if (auto error = first_out_of_range(checks, "loss " + std::to_string(k + 1) + ": its "); !error.empty())
+      return error;
+  }
+  return "";
 }
 
 // Fields that index the grid or a table, for a ship's record and for a
@@ -74,7 +94,7 @@ std::string check_unit_fields(const UnitRecord& u, bool second_square) {
       {"X", u.X, 0, kMapCapacity},
       {"Y", u.Y, u.X == 0 ? 0 : 1, kMapCapacity},
       {"heading", u.heading, 0, 7},
-      {"POZADINA", u.POZADINA, 0, kLastTerrainCode},
+      {"POZADINA", u.POZADINA, 0, !second_square && parks_on_a_unit(u) ? kLastUnitId : kLastTerrainCode},
       {"ISPOD", u.ISPOD, u.ISPOD == 0 ? 0 : kFirstUnitId, u.ISPOD == 0 ? 0 : kLastUnitId},
   };
   if (auto error = first_out_of_range(squares, where); !error.empty() || second_square) return error;
@@ -97,6 +117,40 @@ std::vector<int> expected_ids(const SavedGame& save) {
   return ids;
 }
 
+// The computer's groups are rebuilt from their ships after a load: every
+// ship's group must be one of the game's, with room for its living ships.
+std::string check_groups(const SavedGame& save) {
+  std::array<int, kMaxGroups + 1> living{};
+  for (const UnitRecord& u : save.units) {
+    if (u.id <= COMPUTER_BASE || is_second_square(u.id) || is_port_artillery(u.TIP)) continue;
+    const std::string where = "unit " + std::to_string(u.id) + ": ";
+    const RangeCheck checks[] = {{"GRUPA", u.GRUPA, 0, save.group_count}};
+    if (auto error = first_out_of_range(checks, where); !error.empty()) return error;
+    if (u.GRUPA != 0 && u.exists && ++living[u.GRUPA] > kMaxGroupMembers)
+      return where + "group " + std::to_string(u.GRUPA) + " has " + std::to_string(kMaxGroupMembers) +
+             " ships in play already";
+  }
+  return "";
+}
+
+// A unit in play shows its type's picture row, its second square the row
+// after it, and the second square is of the ship's type.
+std::string check_pictures(const SavedGame& save) {
+  static const TypeCatalogue types;
+  const UnitRecord* ship = nullptr;
+  for (const UnitRecord& u : save.units) {
+    if (!is_second_square(u.id)) ship = &u;
+    if (!ship->exists) continue;
+    const bool second = is_second_square(u.id);
+    const int row = second ? ship->BMP + 1 : types.type(u.TIP).picture_row;
+    const std::string where = "unit " + std::to_string(u.id) + ": ";
+    if (u.BMP != row) return where + "BMP is " + std::to_string(u.BMP) + ", not " + std::to_string(row);
+    if (second && u.TIP != ship->TIP)
+      return where + "TIP is " + std::to_string(u.TIP) + ", not its ship's " + std::to_string(ship->TIP);
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string check_saved_header(const SavedGame& save) {
@@ -107,7 +161,7 @@ std::string check_saved_header(const SavedGame& save) {
   for (int k = 0; k < kGhostEntries; ++k) {
     if (auto error = check_ghost(save, k); !error.empty()) return error;
   }
-  return "";
+  return check_losses(save.losses);
 }
 
 std::string read_saved_units(std::span<const std::uint8_t> bytes, SavedGame& save) {
@@ -130,7 +184,8 @@ std::string read_saved_units(std::span<const std::uint8_t> bytes, SavedGame& sav
   if (in.remaining() != 0) {
     return std::to_string(in.remaining() / kUnitRecordSize) + " records follow the last unit";
   }
-  return "";
+  if (auto error = check_pictures(save); !error.empty()) return error;
+  return check_groups(save);
 }
 
 }  // namespace thalvane

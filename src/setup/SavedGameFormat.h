@@ -43,6 +43,10 @@ struct SavedGame {
   std::vector<UnitRecord> units;                             // in file order, second squares included
 };
 
+// An aircraft that came home to a square another unit had taken meanwhile
+// stands on top of it, that unit's id in its POZADINA.
+bool parks_on_a_unit(const UnitRecord& u);
+
 // The POZADINA a unit is saved with: when a ghost marker (1..count) lies on
 // its square, the POZADINA with its hundreds replaced by the marker's value
 // (the last such marker wins); otherwise kNoGhostTerrain.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "rules/Terrain.h"
 #include "setup/SavedGameFormat.h"
 #include "world/Grid.h"
 #include "world/TypeCatalogue.h"
@@ -42,7 +43,7 @@ void snapshot_tables(const GameState& s, SavedGame& v) {
   v.ghosts = s.ghosts.entries;
   for (int k = 0; k < kGhostEntries; ++k) {
     const GhostMarker& g = v.ghosts[k];
-    if (g.column * g.row > 0) v.ghost_terrain[k] = terrain_at(s, g.column, g.row);
+    if (g.column * g.row > 0) v.ghost_terrain[k] = terrain_code(s, g.column, g.row);
   }
 }
 
@@ -77,8 +78,11 @@ void snapshot_units(const GameState& s, SavedGame& v) {
 
 }  // namespace
 
+bool parks_on_a_unit(const UnitRecord& u) { return is_aircraft(u.TIP) && is_unit_id(u.POZADINA); }
+
 std::uint16_t ghost_adjusted_terrain(const GameState& s, int id) {
   const UnitRecord& u = unit(s, id);
+  if (parks_on_a_unit(u)) return kNoGhostTerrain;  // the terrain lies under the unit below
   const int count = std::min(s.ghosts.count(), kMaxGhosts);
   std::uint16_t adjusted = kNoGhostTerrain;
   for (int k = 1; k <= count; ++k) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "world/MapPlacement.h"
 #include "world/ScenarioQueries.h"
 #include "world/TypeCatalogue.h"

@@ -1,7 +1,7 @@
 // Ships into zones.
 #include "setup/ShipMoves.h"
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "world/MapPlacement.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "opponent/Zones.h"
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "setup/ShipMoves.h"
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"
@@ -71,7 +71,7 @@ bool place_near_centre(Game& g, int id, int z) {
     const int dx = g.rng.below(r), dy = g.rng.below(r);
     const int x = centre.column + sx * dx, y = centre.row + sy * dy;
     if (x <= 0 || x >= g.s.map_width || y <= 0 || y >= g.s.map_height || !ship_fits_at(g.s, id, x, y)) continue;
-    move_ship_into_zone(g.s, id, x, y, z, 11);
+    move_ship_into_zone(g.s, id, x, y, z, STANJE_IN_ZONE);
     return true;
   }
   return false;
@@ -112,14 +112,14 @@ constexpr GarrisonSquare kGarrisonSquares[] = {{1, 1, +1}, {4, 1, -1}, {1, 4, +1
 
 bool carries_transport(const GameState& s, const Group& group) {
   return std::any_of(group.BRODOVI.begin(), group.BRODOVI.end(), [&](std::uint16_t id) {
-    return is_unit_id(id) && class_of(unit(s, id).TIP) == TypeClass::transport;
+    return is_unit_id(id) && is_transport(unit(s, id).TIP);
   });
 }
 
 bool can_garrison(const GameState& s, const Group& group) {
   if (!is_at_home(group) || s.zones[group.ZONA_GRUPE].LUKA_ZONE != 0) return false;
   const int type = first_ship_type(s, group);
-  return type != 0 && class_of(type) != TypeClass::submarine && !is_aircraft(type) && !carries_transport(s, group);
+  return type != 0 && !is_submarine(type) && !is_aircraft(type) && !carries_transport(s, group);
 }
 
 int draw_garrison_group(Game& g) {
@@ -153,7 +153,7 @@ void garrison_port(Game& g, int p, SetupResult& result) {
   if (k == 0) return report_issue(g.s, result, 2, 0, "port " + std::to_string(p) + " found no group to hold it");
   Group& group = g.s.groups[k];
   send_group(group, z);
-  const int state = g.s.victory[1].mission_type == MISSION_CONQUER_PORTS ? 12 : 11;
+  const int state = g.s.victory[1].mission_type == MISSION_CONQUER_PORTS ? STANJE_TO_PORT : STANJE_IN_ZONE;
   std::size_t next_square = 0;
   for (std::uint16_t id : group.BRODOVI) {
     if (!is_unit_id(id) || is_aircraft(unit(g.s, id).TIP)) continue;

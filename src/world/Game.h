@@ -32,6 +32,10 @@ struct Game {
   // When set, called at the end of every order of either side, before the
   // turn moves on; simulations check the invariants there.
   std::function<void(std::uint16_t id)> order_done;
+  // The computer's phase of a turn, which the end of the player's phase
+  // runs. The opponent fills it in (InstallOpponent) on every way into a
+  // mission, so that the rules need not know the opponent.
+  void (*run_opponent_phase)(Game& g) = nullptr;
 
   // Re-seeds the generator from the clock's time of day.
   void reseed() { rng.reseed(clock->time_of_day_ms()); }

@@ -46,6 +46,40 @@ enum MissionResult : std::uint8_t {
   RESULT_ABORTED = 100,
 };
 
+// True for the three levels of victory.
+constexpr bool is_victory(int result) { return result >= RESULT_MINOR_VICTORY && result <= RESULT_MAJOR_VICTORY; }
+
+// STANJE of a computer unit: what the opponent has it do.
+enum UnitState : std::uint8_t {
+  STANJE_NONE = 0,      // no assignment yet
+  STANJE_TO_RAIL = 1,   // going to its rail; goal = the farther end
+  STANJE_ON_RAIL = 2,   // patrolling between the two ends of its rail
+  STANJE_TO_ZONE = 10,  // travelling to another zone; goal = its centre
+  STANJE_IN_ZONE = 11,  // arrived in a zone; its group needs a sector
+  STANJE_TO_PORT = 12,  // going into the port of its zone
+  STANJE_HOLDING = 20,  // holding its position: it never moves
+};
+
+// G_MOD_IGRE, the battle window's input mode.
+enum InputMode : std::uint8_t {
+  G_MOD_IGRE_ORDERS = 1,  // the player marks units and gives orders
+  G_MOD_IGRE_TARGET = 2,  // the player must pick a fire target
+};
+
+// G_MOD_GRUPNI, the group mode.
+enum GroupMode : std::uint8_t {
+  G_MOD_GRUPNI_NONE = 0,      // no group is selected
+  G_MOD_GRUPNI_SELECTED = 1,  // a group is selected
+  G_MOD_GRUPNI_MOVING = 2,    // a member of the group is carrying out its order
+};
+
+// SEKTOR_TIP: which way the rails of a sector run.
+enum SectorKind : char {
+  SEKTOR_H = 'H',  // along X, at a fixed Y
+  SEKTOR_V = 'V',  // along Y, at a fixed X
+  SEKTOR_K = 'K',  // diagonal
+};
+
 // The 56-byte unit record, also the saved-game format; see UnitRecordIO.
 struct UnitRecord {
   std::uint16_t id = 0;          // filled only in a saved game
@@ -54,7 +88,7 @@ struct UnitRecord {
   std::uint8_t heading = 0;      // 0 east, 1 south-east, ... 7 north-east
   std::uint8_t class_flag = 0;   // aircraft: listed in the air panel
   ShortString<15> IME;           // name
-  std::uint8_t STANJE = 0;       // computer units: opponent state
+  std::uint8_t STANJE = 0;       // computer units: opponent state (UnitState)
   std::uint8_t X2 = 0, Y2 = 0;   // destination of the current order
   std::uint8_t VID = 0;          // 1 = visible to the player
   std::array<std::uint8_t, 2> spare26{};
@@ -100,7 +134,7 @@ struct Rail {
 };
 
 struct Sector {
-  char SEKTOR_TIP = ' ';          // 'H', 'V' or 'K'
+  char SEKTOR_TIP = ' ';          // a SectorKind
   std::array<Rail, kRailsPerSector> rails{};
   std::uint8_t holder = 0;        // group holding it, 0 = free
   std::uint8_t VELICINA = 0;      // usable rails
@@ -226,8 +260,8 @@ struct GameState {
   std::uint8_t named_places_count = 0;
   std::uint8_t difficulty = CAPTAIN;
   std::uint16_t GMARKobj = 0;         // marked unit
-  std::uint8_t G_MOD_IGRE = 0;        // input mode of the battle window
-  std::uint8_t G_MOD_GRUPNI = 0;      // group mode
+  std::uint8_t G_MOD_IGRE = 0;        // input mode of the battle window (InputMode)
+  std::uint8_t G_MOD_GRUPNI = 0;      // group mode (GroupMode)
   std::uint8_t selection_active = 0;  // 1 while a unit is marked and may take an order
   std::uint8_t range_circle_shown = 0;  // a player unit's range circle is on the map
   std::uint8_t mission_over = 0;

@@ -85,18 +85,6 @@ constexpr NeighbourOffset kNeighbourOffsets[37] = {
 };
 // clang-format on
 
-// Code ranges of the classes, in code order.
-struct ClassRange {
-  int first, last;
-  TypeClass type_class;
-};
-constexpr ClassRange kClassRanges[] = {
-    {1, 9, TypeClass::transport},   {10, 19, TypeClass::submarine}, {20, 39, TypeClass::escort},
-    {40, 49, TypeClass::destroyer}, {50, 59, TypeClass::cruiser},   {60, 69, TypeClass::battleship},
-    {70, 79, TypeClass::carrier},   {80, 89, TypeClass::aircraft},  {90, 99, TypeClass::auxiliary},
-    {100, 109, TypeClass::port_artillery},
-};
-
 TypeRecord record_of(const TypeRow& row) {
   TypeRecord r;
   r.name.set(row.name);
@@ -115,13 +103,6 @@ TypeRecord record_of(const TypeRow& row) {
 }
 
 }  // namespace
-
-TypeClass class_of(int code) {
-  for (const auto& range : kClassRanges) {
-    if (code >= range.first && code <= range.last) return range.type_class;
-  }
-  return TypeClass::none;
-}
 
 TypeCatalogue::TypeCatalogue() {
   for (const auto& row : kTypeRows) {

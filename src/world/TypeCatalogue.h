@@ -43,12 +43,29 @@ enum class TypeClass : std::uint8_t {
   port_artillery // 100..109
 };
 
-// The class of a type code by its range.
-TypeClass class_of(int code);
-// Types 50..79 stand on two squares.
-inline bool is_two_square(int code) { return code >= 50 && code <= 79; }
-inline bool is_aircraft(int code) { return code >= 80 && code <= 89; }
-inline bool is_port_artillery(int code) { return code >= 100 && code <= 109; }
+// The class of a type code by its range; codes outside 1..109 have none.
+constexpr TypeClass class_of(int code) {
+  using enum TypeClass;
+  constexpr TypeClass kByTens[] = {transport, submarine, escort,   escort,    destroyer,     cruiser,
+                                   battleship, carrier,  aircraft, auxiliary, port_artillery};
+  return code >= 1 && code <= 109 ? kByTens[code / 10] : none;
+}
+
+// True when the class of code is one of first..last, in the order above.
+constexpr bool in_classes(int code, TypeClass first, TypeClass last) {
+  const TypeClass c = class_of(code);
+  return c != TypeClass::none && c >= first && c <= last;
+}
+
+// The class tests every rule uses.
+constexpr bool is_transport(int code) { return class_of(code) == TypeClass::transport; }
+constexpr bool is_submarine(int code) { return class_of(code) == TypeClass::submarine; }
+constexpr bool is_carrier(int code) { return class_of(code) == TypeClass::carrier; }
+constexpr bool is_aircraft(int code) { return class_of(code) == TypeClass::aircraft; }
+constexpr bool is_auxiliary(int code) { return class_of(code) == TypeClass::auxiliary; }
+constexpr bool is_port_artillery(int code) { return class_of(code) == TypeClass::port_artillery; }
+// Cruisers, battleships and carriers stand on two squares.
+constexpr bool is_two_square(int code) { return in_classes(code, TypeClass::cruiser, TypeClass::carrier); }
 
 struct NeighbourOffset {
   std::int8_t dx, dy;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "GeneratedTree.h"
 #include "app/Commands.h"
 #include "validate/TreeCopy.h"
 
@@ -22,7 +23,7 @@ int run(std::vector<std::string> words, std::string* out = nullptr) {
 }
 
 TEST(ValidateDataCommand, PrintsEachProblemAndTheSummaryAndFails) {
-  const TreeCopy copy(THALVANE_DATA_DIR);
+  const TreeCopy copy(generated_data_tree());
   copy.remove("BAZE/TAKT.TXT");
   copy.remove("EFF/POTOP.WAV");
   std::string out;

@@ -1,7 +1,7 @@
 // The effect files read back as a player's sound system would read them:
 // a well-formed 16-bit mono WAV at 22050 Hz, of a length that fits its use,
 // never clipping and starting and ending in silence.
-#include "datagen/EffectSounds.h"
+#include "datagen/sounds/EffectSounds.h"
 
 #include <gtest/gtest.h>
 

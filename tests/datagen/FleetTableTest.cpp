@@ -1,7 +1,7 @@
 // The fleets checked against the rules of mission setup and against the
 // record each belongs to, for every record; and the deployment file read
 // back the way mission setup reads it.
-#include "datagen/FleetTable.h"
+#include "datagen/scenarios/FleetTable.h"
 
 #include <gtest/gtest.h>
 

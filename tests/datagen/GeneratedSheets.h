@@ -5,12 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "datagen/BattleSquares.h"
-#include "datagen/UnitPalette.h"
+#include "contact-sheets/BattleSquares.h"
+#include "datagen/units/UnitPalette.h"
 #include "platform/gfx/Bitmap.h"
 #include "world/TypeCatalogue.h"
 
 namespace thalvane::datagen::testing {
+
+using contact::compose_two_square_ship;
+using contact::compose_unit_square;
+using contact::kLabelHeight;
+using contact::kLabelWidth;
+using contact::kShipX;
+using contact::kShipY;
+using contact::label_spot;
+using contact::UnitLists;
 
 struct SideSheets {
   std::vector<platform::Bitmap> old_sheets;  // MR_OBJ, MR_OBJ2, MR_OBJ3 of the side
@@ -19,14 +28,10 @@ struct SideSheets {
 };
 
 const TypeCatalogue& catalogue();
-// True for the picture rows of two-square ships (a first row and the one
-// after it), which the game takes from the new sheet.
+// The picture rows, codes and captions of catalogue() (contact-sheets/TypeRows.h).
 bool is_two_square_row(int row);
-// The codes of all defined types, and of the two-square ones.
 std::vector<int> defined_codes();
 std::vector<int> two_square_codes();
-// The picture row and the two-letter codes of the types drawn from it
-// ("BB2": a two-square ship's second squares), for messages and captions.
 std::string types_of_row(int row);
 // Side::player or Side::computer.
 const SideSheets& generated_sheets(Side side);

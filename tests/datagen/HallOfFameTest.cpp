@@ -1,6 +1,6 @@
 // A fresh hall of fame table reads as fifteen empty places: no name, game
 // type 0 and score 0 at every place.
-#include "datagen/HallOfFame.h"
+#include "datagen/texts/HallOfFame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The help page must open cleanly in any browser: well-nested tags, every
 // contents link landing on its section, nothing fetched from outside, and
 // the topics a player looks up present.
-#include "datagen/HelpPage.h"
+#include "datagen/texts/HelpPage.h"
 
 #include <gtest/gtest.h>
 

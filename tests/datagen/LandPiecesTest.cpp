@@ -9,8 +9,8 @@
 #include <set>
 
 #include "TempTree.h"
-#include "datagen/LandPieceArt.h"
-#include "datagen/LandPieces.h"
+#include "datagen/terrain/LandPieceArt.h"
+#include "datagen/terrain/LandPieces.h"
 #include "platform/gfx/ImageIO.h"
 
 namespace thalvane::datagen {

@@ -1,7 +1,7 @@
 // The level illustration read back as the difficulty window reads it: every
 // line four byte values "k x y code"; unit icons in the 5 x 5 grid of their
 // panel, rank frames inside the panel's 210 x 210 pixels below the icons.
-#include "datagen/LevelFile.h"
+#include "datagen/texts/LevelFile.h"
 
 #include <gtest/gtest.h>
 

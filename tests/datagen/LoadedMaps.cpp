@@ -2,8 +2,8 @@
 #include "LoadedMaps.h"
 
 #include "datagen/IconSheets.h"
-#include "datagen/LandPieceArt.h"
-#include "datagen/MapBuild.h"
+#include "datagen/maps/MapBuild.h"
+#include "datagen/terrain/LandPieceArt.h"
 #include "platform/core/Clock.h"
 #include "world/MapLoad.h"
 #include "world/Resets.h"

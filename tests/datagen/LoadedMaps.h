@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "datagen/MapDesign.h"
 #include "datagen/TempTree.h"
+#include "datagen/maps/MapDesign.h"
 #include "world/Game.h"
 #include "world/LoadResult.h"
 #include "world/ScenarioRecord.h"

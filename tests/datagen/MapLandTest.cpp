@@ -4,8 +4,8 @@
 
 #include <stdexcept>
 
-#include "datagen/LandPieces.h"
-#include "datagen/MapLand.h"
+#include "datagen/maps/MapLand.h"
+#include "datagen/terrain/LandPieces.h"
 
 namespace thalvane::datagen {
 namespace {

@@ -8,17 +8,13 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "LoadedMaps.h"
-#include "MapPicture.h"
-#include "datagen/FleetTable.h"
-#include "datagen/LandPieces.h"
-#include "platform/gfx/ImageIO.h"
+#include "datagen/scenarios/FleetTable.h"
+#include "datagen/terrain/LandPieces.h"
 #include "world/CellCode.h"
 #include "world/Grid.h"
 #include "world/MapPlacement.h"
@@ -447,20 +443,6 @@ TEST(Maps, EveryLandSquareWearsThePieceOfItsNeighbours) {
           EXPECT_LT(piece, kLandClasses) << square_text(c, r);
         }
       }
-  }
-}
-
-TEST(Maps, PicturesForViewing) {
-  const std::filesystem::path folder = std::filesystem::path(THALVANE_BINARY_DIR) / "maps";
-  std::filesystem::create_directories(folder);
-  std::set<int> drawn;
-  for (const LoadedMap& m : loaded_maps()) {
-    if (!drawn.insert(m.record->map_number).second) continue;
-    const platform::Bitmap picture = map_picture(m.game->s, map_art(map_tree().root(), m.record->texture_row));
-    const auto png = platform::encode_png(picture);
-    ASSERT_FALSE(png.empty());
-    std::ofstream(folder / ("F" + std::to_string(m.record->map_number) + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
 }
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "datagen/Pictures.h"
+#include "GeneratedTree.h"
+#include "datagen/pictures/Pictures.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/ImageIO.h"
 
@@ -58,7 +59,7 @@ bool is_jpeg_name(const std::string& path) { return path.size() > 4 && path.subs
 TEST(Pictures, EveryScreenPictureIsInTheTreeInItsFormatAndSize) {
   for (const Expected& e : screen_files()) {
     SCOPED_TRACE(e.path);
-    const auto bytes = read_file(fs::path(THALVANE_DATA_DIR) / e.path);
+    const auto bytes = read_file(generated_data_tree() / e.path);
     ASSERT_GT(bytes.size(), 2u) << "missing";
     Bitmap picture;
     std::string error;
@@ -111,7 +112,7 @@ TEST(Pictures, PaintingIsRepeatableToTheByte) {
     ASSERT_NE(job, jobs.end());
     const auto first = encode_picture(job->paint(), job->file.format);
     EXPECT_EQ(encode_picture(job->paint(), job->file.format), first);
-    EXPECT_EQ(read_file(fs::path(THALVANE_DATA_DIR) / path), first);
+    EXPECT_EQ(read_file(generated_data_tree() / path), first);
   }
 }
 

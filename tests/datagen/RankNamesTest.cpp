@@ -1,7 +1,7 @@
 // The rank files read back by the game's rule: each line holds an integer,
 // then a 6-character and a 23-character field; a rank's name is the trimmed
 // 23-character field of the first line whose integer is the rank.
-#include "datagen/RankNames.h"
+#include "datagen/texts/RankNames.h"
 
 #include <gtest/gtest.h>
 

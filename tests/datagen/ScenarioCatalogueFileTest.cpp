@@ -1,6 +1,6 @@
 // The generated catalogue file reads back, through the game's own reader, as
 // the designed records with their check values.
-#include "datagen/ScenarioCatalogueFile.h"
+#include "datagen/scenarios/ScenarioCatalogueFile.h"
 
 #include <gtest/gtest.h>
 

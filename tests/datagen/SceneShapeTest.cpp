@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "datagen/SceneShape.h"
+#include "datagen/scenes/SceneShape.h"
 
 namespace thalvane::datagen::scene {
 namespace {

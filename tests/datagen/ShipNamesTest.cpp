@@ -2,7 +2,7 @@
 // line whose 4-character number is the section code, take the next four
 // lines of five 16-character name fields, and count 10 names, 15 when the
 // third line's number is the code, 20 when the fourth's is.
-#include "datagen/ShipNames.h"
+#include "datagen/texts/ShipNames.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "datagen/TempTree.h"
 #include "datagen/UnitTypes.h"
-#include "production/UnitNames.h"
+#include "rules/UnitNames.h"
 
 namespace thalvane::datagen {
 namespace {

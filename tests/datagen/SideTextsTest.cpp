@@ -1,6 +1,6 @@
 // The side texts as the memo shows them: plain ASCII lines short enough not
 // to be broken, a page long, ending with a word to the new commander.
-#include "datagen/SideTexts.h"
+#include "datagen/texts/SideTexts.h"
 
 #include <gtest/gtest.h>
 

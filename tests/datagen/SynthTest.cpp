@@ -1,6 +1,6 @@
 // The arithmetic the effects are made of: our own sine and exponential must
 // match the library's closely, and the finishing step must leave clean ends.
-#include "datagen/Synth.h"
+#include "datagen/sounds/Synth.h"
 
 #include <gtest/gtest.h>
 

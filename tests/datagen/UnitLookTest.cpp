@@ -6,14 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "contact-sheets/PictureGrid.h"
 #include "datagen/GeneratedSheets.h"
-#include "datagen/ReviewPictures.h"
 #include "platform/gfx/Canvas.h"
 #include "world/Headings.h"
 
 namespace thalvane::datagen::testing {
 namespace {
 
+using contact::squares_at;
 using platform::Bitmap;
 
 constexpr int kRows = 53;

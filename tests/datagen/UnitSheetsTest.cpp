@@ -1,7 +1,7 @@
 // The unit sheets as files: each in exactly the size its tile geometry
 // needs, white (transparent) around every unit and nowhere inside one, no
 // pure green (which squares replace by land), and the same bytes on every run.
-#include "datagen/UnitSheets.h"
+#include "datagen/units/UnitSheets.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "datagen/CornerPieces.h"
 #include "datagen/GeneratedSheets.h"
+#include "datagen/units/CornerPieces.h"
 #include "platform/gfx/ImageIO.h"
 
 namespace thalvane::datagen {

@@ -205,11 +205,11 @@ TEST_F(OpponentPhase, EveryUnitActsOnceAndPursuersAreSkippedByTheMainLoop) {
   land(9, 9);
   const auto gun = add_computer(1, PA, 9, 9);
   const auto patrol = add_computer(2, DE, 13, 10);
-  u(patrol).STANJE = 1;  // heading for its rail far away
+  u(patrol).STANJE = STANJE_TO_RAIL;  // heading for its rail far away
   u(patrol).X3 = 19;
   u(patrol).Y3 = 19;
   const auto far = add_computer(3, DE, 2, 19);
-  u(far).STANJE = 20;
+  u(far).STANJE = STANJE_HOLDING;
   count_orders();
   RunOpponentPhase(g);
   EXPECT_EQ(orders[gun], 1);
@@ -265,7 +265,7 @@ class PortAttack : public OpponentPhase {
     for (int k = 1; k <= 2; ++k) {
       const auto id = add_computer(k, DE, 5 + 2 * k, 6);
       u(id).GRUPA = static_cast<std::uint8_t>(k);
-      u(id).STANJE = 2;
+      u(id).STANJE = STANJE_ON_RAIL;
       Group& group = g.s.groups[k];
       group.GRUPA_BR = static_cast<std::uint8_t>(k);
       group.ZONA_GRUPE = 5;
@@ -289,7 +289,7 @@ TEST_F(PortAttack, TwoDispatchesGoToTwoPorts) {
   const int a = g.s.groups[1].ZONA_GRUPE, b = g.s.groups[2].ZONA_GRUPE;
   EXPECT_NE(a, b);
   EXPECT_TRUE((a == 6 && b == 7) || (a == 7 && b == 6));
-  EXPECT_EQ(u(COMPUTER_BASE + 1).STANJE, 10);
+  EXPECT_EQ(u(COMPUTER_BASE + 1).STANJE, STANJE_TO_ZONE);
   EXPECT_EQ(g.s.groups[1].previous_zone, 5);
 }
 
@@ -328,16 +328,16 @@ TEST_F(OpponentPhase, GroupsRebuiltByALoadGoBackToTheirSeaZones) {
   const auto ship = add_computer(1, DE, 5, 5);
   u(ship).GRUPA = 1;
   u(ship).ZONA = 6;
-  u(ship).STANJE = 2;
+  u(ship).STANJE = STANJE_ON_RAIL;
   const auto at_home = add_computer(2, DE, 15, 15);
   u(at_home).GRUPA = 2;
   RegisterGroupMembers(g.s);
   g.s.group_count = 2;
   ResumeLoadedGroups(g.s);
   EXPECT_EQ(g.s.groups[1].ZONA_GRUPE, 6);
-  EXPECT_EQ(u(ship).STANJE, 11);
+  EXPECT_EQ(u(ship).STANJE, STANJE_IN_ZONE);
   EXPECT_EQ(g.s.groups[2].ZONA_GRUPE, 2);
-  EXPECT_EQ(u(at_home).STANJE, 0);
+  EXPECT_EQ(u(at_home).STANJE, STANJE_NONE);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(BuildZoneSectors, ARailOverLandOnlyIsNeverUsable) {
   g->s.zones[5].sector_count = 1;  // only the land sector
   AssignGroupSector(*g, 1);
   EXPECT_EQ(group.SEKTOR_GRUPE, 0);
-  EXPECT_EQ(unit(g->s, 60201).STANJE, 20);
+  EXPECT_EQ(unit(g->s, 60201).STANJE, STANJE_HOLDING);
 }
 
 TEST(BuildZoneSectors, PullsDiagonalEndsOffLandAtMostFiveSteps) {
@@ -151,7 +151,7 @@ TEST(AssignGroupSector, FourMembersNeverGetASectorAndAReassignmentFreesTheOld) {
   make_group(g->s, {43, 43, 43, 43}, 5);
   AssignGroupSector(*g, 1);
   EXPECT_EQ(g->s.groups[1].SEKTOR_GRUPE, 0);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(unit(g->s, 60201 + k).STANJE, 20);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(unit(g->s, 60201 + k).STANJE, STANJE_HOLDING);
 
   auto h = one_zone_game(6, 1);  // two sectors
   BuildZoneSectors(h->s);
@@ -172,15 +172,15 @@ TEST(SetRailGoals, SendsMembersToTheFarEnd) {
   unit(g->s, 60201).SINA = 1;
   unit(g->s, 60202).SINA = 1;
   unit(g->s, 60202).X = 13;
-  unit(g->s, 60202).STANJE = 20;
+  unit(g->s, 60202).STANJE = STANJE_HOLDING;
   unit(g->s, 60201).turnarounds = 5;
   SetRailGoals(g->s, 1);
   const UnitRecord& a = unit(g->s, 60201);
   const UnitRecord& b = unit(g->s, 60202);
   EXPECT_EQ(a.X3, 14) << "from (4, 3) the far end is (14, 3)";
   EXPECT_EQ(b.X3, 3);
-  EXPECT_EQ(a.STANJE, 1);
-  EXPECT_EQ(b.STANJE, 20) << "a holding member keeps holding";
+  EXPECT_EQ(a.STANJE, STANJE_TO_RAIL);
+  EXPECT_EQ(b.STANJE, STANJE_HOLDING) << "a holding member keeps holding";
   EXPECT_EQ(a.SEKTOR, 1);
   EXPECT_EQ(a.turnarounds, 0);
 }
@@ -198,7 +198,7 @@ TEST(CheckRailReached, UsesTheSectorKind) {
     BuildZoneSectors(g->s);
     make_group(g->s, {43}, 5, c.x, c.y);
     UnitRecord& u = unit(g->s, 60201);
-    u.SEKTOR = static_cast<std::uint8_t>(c.sector), u.STANJE = 1;
+    u.SEKTOR = static_cast<std::uint8_t>(c.sector), u.STANJE = STANJE_TO_RAIL;
     u.X3 = static_cast<std::uint8_t>(c.goal_x), u.Y3 = static_cast<std::uint8_t>(c.goal_y);
     CheckRailReached(g->s, 60201);
     EXPECT_EQ(u.STANJE, c.state) << "sector " << c.sector << " at " << c.x << "," << c.y;

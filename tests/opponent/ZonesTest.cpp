@@ -1,4 +1,4 @@
-// Home zones, zone changes of groups, transit and arrival.
+// Zone changes of groups, transit and arrival.
 #include <gtest/gtest.h>
 
 #include "opponent/Groups.h"
@@ -37,15 +37,6 @@ std::unique_ptr<Game> zones_game(int z) {
 }
 
 void link(GameState& s, int z, std::array<std::uint8_t, 5> links) { s.zones[z].links = links; }
-
-TEST(HomeZones, TheHighestNumberedZoneOfTheNationWins) {
-  GameState s;
-  for (int z = 1; z <= 4; ++z) s.zones[z].nation = 2;
-  s.zones[1].nation = 3;
-  EXPECT_EQ(home_zone_of(s, 2), 4);
-  EXPECT_EQ(home_zone_of(s, 3), 1);
-  EXPECT_EQ(home_zone_of(s, 4), 0);
-}
 
 TEST(WantsZoneChange, AsksForAReasonAndAnOpenNeighbour) {
   const struct {
@@ -119,12 +110,12 @@ TEST(SendGroupToZone, StartsLivingMembersTowardTheCentre) {
   unit(g->s, 60201).turnarounds = 3;
   SendGroupToZone(g->s, 1);
   const UnitRecord& u = unit(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 10);
+  EXPECT_EQ(u.STANJE, STANJE_TO_ZONE);
   EXPECT_EQ(u.ZONA, 6);
   EXPECT_EQ(u.X3, 30);
   EXPECT_EQ(u.Y3, 16);
   EXPECT_EQ(u.turnarounds, 0);
-  EXPECT_EQ(unit(g->s, 60202).STANJE, 0);
+  EXPECT_EQ(unit(g->s, 60202).STANJE, STANJE_NONE);
 }
 
 TEST(CheckZoneArrival, ArrivesNearTheCentre) {
@@ -146,15 +137,17 @@ TEST(CheckZoneArrival, OnASingleOpenZoneEveryUnitHasArrived) {
   auto g = zones_game(5);
   g->s.zones[6].size = 6, g->s.zones[7].size = 6;
   UnitRecord& u = unit(g->s, 60201);
-  u.STANJE = 10, u.X = 50, u.Y = 50;
+  u.STANJE = STANJE_TO_ZONE, u.X = 50, u.Y = 50;
   CheckZoneArrival(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 11);
-  u.STANJE = 20;
+  EXPECT_EQ(u.STANJE, STANJE_IN_ZONE);
+  u.STANJE = STANJE_HOLDING;
   CheckZoneArrival(g->s, 60201);
-  EXPECT_EQ(u.STANJE, 20);
+  EXPECT_EQ(u.STANJE, STANJE_HOLDING);
 }
 
-TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
+// Group 1 of these has a sunk member and four in play, beside a gun and
+// units of other groups or none.
+GameState state_with_a_sunk_member() {
   GameState s;
   s.computer_nation = NATION_JAPAN;
   s.zones[4].nation = NATION_JAPAN;
@@ -168,6 +161,11 @@ TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
     u.exists = static_cast<std::uint8_t>(units[k].exists);
   }
   s.Br_PC_BROD = static_cast<std::uint8_t>(std::size(units));
+  return s;
+}
+
+TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
+  GameState s = state_with_a_sunk_member();
   RegisterGroupMembers(s);
   const Group& one = s.groups[1];
   EXPECT_EQ(one.BRODOVI, (std::array<std::uint16_t, 4>{60201, 60203, 60205, 60206})) << "the gun is left out";
@@ -176,6 +174,16 @@ TEST(RegisterGroupMembers, ListsMembersInTheComputersHomeZone) {
   EXPECT_EQ(one.previous_zone, 4);
   EXPECT_EQ(s.groups[2].BRODOVI[0], 60202);
   EXPECT_EQ(group_of_unit(s, 60208), nullptr);
+}
+
+// After a load a sunk ship takes no slot, so a group formed afresh for a
+// reinforcement lists its ship in play.
+TEST(RegisterGroupMembers, AfterALoadListsOnlyUnitsInPlay) {
+  GameState s = state_with_a_sunk_member();
+  RegisterLivingGroupMembers(s);
+  EXPECT_EQ(s.groups[1].BRODOVI, (std::array<std::uint16_t, 4>{60201, 60203, 60206, 60207}));
+  EXPECT_EQ(s.groups[1].BrBRODOVA_U_GR, 4);
+  EXPECT_EQ(s.groups[1].ZONA_GRUPE, 4);
 }
 
 }  // namespace

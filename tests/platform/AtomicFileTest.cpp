@@ -82,5 +82,40 @@ TEST(AtomicFile, FailsWithAReasonWhenTheTargetCannotBeReplaced) {
   EXPECT_NE(error.find("missing.sav"), std::string::npos) << error;
 }
 
+// Only names of our own making count as temporary files: "." + a target of
+// the extension + "." + six letters or digits.
+TEST(AtomicFile, KnowsItsOwnTemporaryNames) {
+  const struct {
+    const char* name;
+    bool temporary;
+  } cases[] = {
+      {".game t3.sav.a1B2c3", true}, {".x.sav.ZZZZZZ", true},   {"game t3.sav.a1B2c3", false},
+      {".game.sav.a1B2c", false},    {".game.sav.a1B2c3d", false}, {".game.sav-a1B2c3", false},
+      {".game.txt.a1B2c3", false},   {"..sav.a1B2c3", false},   {".game.sav.a1B2_3", false},
+      {".game.sav", false},          {".sav.a1B2c3", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_temporary_file_name(c.name, ".sav"), c.temporary) << c.name;
+}
+
+// What a killed write left goes once it is old; a write that may still be
+// going on, and every other file, stay.
+TEST(AtomicFile, RemovesOnlyItsOwnStaleTemporaryFiles) {
+  TempFolder folder;
+  const auto age = [&](const char* name, std::chrono::seconds by) {
+    const auto file = folder.write(name, "x");
+    fs::last_write_time(file, fs::last_write_time(file) - by);
+  };
+  age(".old.sav.Ab12Cd", std::chrono::seconds(120));
+  age(".new.sav.Ab12Cd", std::chrono::seconds(0));
+  age(".old.txt.Ab12Cd", std::chrono::seconds(120));
+  age(".old.sav.Ab12C", std::chrono::seconds(120));
+  age("kept.sav", std::chrono::seconds(120));
+  fs::create_directories(folder.path() / ".dir.sav.Ab12Cd");
+  EXPECT_EQ(remove_stale_temporary_files(folder.path(), ".sav", std::chrono::seconds(60)), 1);
+  EXPECT_EQ(names_in(folder.path()), (std::vector<std::string>{".dir.sav.Ab12Cd", ".new.sav.Ab12Cd", ".old.sav.Ab12C",
+                                                               ".old.txt.Ab12Cd", "kept.sav"}));
+  EXPECT_EQ(remove_stale_temporary_files(folder.path() / "missing", ".sav", std::chrono::seconds(60)), 0);
+}
+
 }  // namespace
 }  // namespace thalvane::platform

@@ -1,5 +1,6 @@
-// The headless backend: events in order from posts and the source, waits
-// that move the virtual clock, the kept surface and the key state.
+// The headless backend: events in order from posts and the source, stamped
+// with their virtual time, waits that move the virtual clock, the kept
+// surface and the key state.
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,21 @@ TEST(HeadlessBackend, GivesPostedEventsFirstThenTheSourceInOrder) {
       {EventKind::key_down, 'A'}, {EventKind::mouse_down, 1}, {EventKind::mouse_down, 3}};
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(backend->virtual_clock().elapsed_since_start(), 0u) << "polling never moves time";
+}
+
+TEST(HeadlessBackend, StampsEveryEventWithTheVirtualTimeItCameIn) {
+  auto backend = make_headless_backend(5000);
+  backend->set_event_source(source_of({click_at(1, 2)}));
+  InputEvent posted = key(EventKind::key_down, 'A');
+  posted.time_ms = 99;  // whatever the sender wrote
+  backend->post_event(posted);
+  backend->virtual_clock().wait(100);
+  InputEvent e;
+  ASSERT_TRUE(backend->poll_event(e));
+  EXPECT_EQ(e.time_ms, 5000u) << "a posted event came in when it was posted";
+  backend->virtual_clock().wait(250);
+  ASSERT_TRUE(backend->poll_event(e));
+  EXPECT_EQ(e.time_ms, 5350u) << "the source's event comes in when it is taken";
 }
 
 TEST(HeadlessBackend, WaitWithoutInputAdvancesTheClockByTheTimeout) {

@@ -1,19 +1,19 @@
 // The script language: what a line means, which lines are refused with
 // their number, and the runner driving a form: passing scripts, a failing
-// check naming its line, screenshots, and scripts that expect the end.
+// check naming its line, screenshots, scripts that expect the end, the hint,
+// and what the desktop was asked and answers.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
+#include "ScriptedForm.h"
 #include "TempFolder.h"
-#include "UiDriver.h"
-#include "platform/ui/ScriptRunner.h"
 
 namespace thalvane::platform {
 namespace {
 
-using testing::PlainForm;
+using testing::ScriptedForm;
 using testing::TempFolder;
 
 TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
@@ -43,6 +43,27 @@ TEST(ScriptParse, ReadsEveryCommandWithItsArguments) {
   EXPECT_EQ(c[6].op, ScriptOp::expect_exit);
 }
 
+TEST(ScriptParse, ReadsTheCommandsThatNeedNoPixels) {
+  const Script script = parse_script(
+      "click-text \"Open\" right\n"
+      "click-control btExit\n"
+      "desktop mail-works\n"
+      "expect-hint \"SELECT\"\n"
+      "expect-opened \"help.htm\"\n"
+      "expect-mail \"SK1.OBJ\"\n");
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.commands.size(), 6u);
+  const auto& c = script.commands;
+  EXPECT_EQ(c[0].op, ScriptOp::click_text);
+  EXPECT_EQ(c[0].text, "Open");
+  EXPECT_EQ(c[0].button, MouseButton::right);
+  EXPECT_EQ(c[1].word, "btExit");
+  EXPECT_EQ(c[1].button, MouseButton::left);
+  EXPECT_EQ(c[2].word, "mail-works");
+  EXPECT_EQ(c[5].op, ScriptOp::expect_mail);
+  EXPECT_EQ(c[5].text, "SK1.OBJ");
+}
+
 TEST(ScriptParse, NamesTheFirstBadLine) {
   struct Case {
     const char* script;
@@ -57,6 +78,9 @@ TEST(ScriptParse, NamesTheFirstBadLine) {
            Case{"key hyper+q", "line 1: \"hyper+q\" is not a key name"},
            Case{"type hello", "line 1: type takes a text in double quotes"},
            Case{"\n\nexpect-text \"open", "line 3: the text has no closing quote"},
+           Case{"desktop open-maybe", "line 1: \"open-maybe\" is not a desktop answer (open-works, open-fails, "
+                                      "mail-works or mail-missing)"},
+           Case{"click-text Open", "line 1: click-text takes a text in double quotes"},
        }) {
     EXPECT_EQ(parse_script(c.script).error, c.error) << c.script;
   }
@@ -81,52 +105,6 @@ TEST(KeyNames, NameKeysAndModifiersWithoutRegardToCase) {
   }
   for (const char* bad : {"F13", "F0", "ctrl+", "enterr", "+a"}) EXPECT_FALSE(parse_key_name(bad)) << bad;
 }
-
-// A form with a button that opens a modal form, and an edit.
-struct ScriptedForm {
-  std::unique_ptr<HeadlessBackend> backend = make_headless_backend(0);
-  Application app{*backend};
-  PlainForm main{app, "main"};
-  Form modal{app};
-  Button open{main}, close{modal};
-  Edit edit{main};
-  Label count{main};
-  Timer timer{app};
-
-  ScriptedForm() {
-    main.color = colors::navy;
-    open.name = "open";
-    open.caption = "Open";
-    open.set_bounds(10, 10, 80, 25);
-    open.on_click = [this] { modal.show_modal(); };
-    modal.name = "modal";
-    modal.border = FormBorder::none;
-    modal.set_position(300, 300);
-    modal.set_client_size(100, 50);
-    close.name = "close";
-    close.set_bounds(0, 0, 100, 50);
-    close.modal_result = ModalResult::ok;
-    edit.name = "edit";
-    edit.set_bounds(10, 50, 100, 21);
-    count.name = "count";
-    count.set_bounds(10, 100, 100, 13);
-    count.caption = "0";
-    timer.set_interval(100);
-    timer.on_timer = [this] { count.caption = std::to_string(std::stoi(count.caption) + 1); };
-    timer.start();
-  }
-
-  // Runs the script; the runner's outcome ("" when it passed).
-  std::string run(const std::string& text) {
-    Script script = parse_script(text);
-    EXPECT_EQ(script.error, "");
-    ScriptRunner runner(app, backend->clock(), std::move(script), "test.script");
-    backend->set_event_source([&runner] { return runner.next_event(); });
-    app.run(main);
-    backend->set_event_source({});
-    return runner.outcome();
-  }
-};
 
 TEST(ScriptRunner, PassesAScriptThroughAModalLoop) {
   ScriptedForm f;
@@ -162,6 +140,9 @@ TEST(ScriptRunner, AFailedCheckEndsTheRunNamingItsLine) {
            Case{"expect-disabled edit", "test.script:1: expect-disabled failed: it is enabled"},
            Case{"expect-enabled nothing", "test.script:1: expect-enabled failed: no shown form has a control \"nothing\""},
            Case{"expect-exit 50", "test.script:1: expect-exit failed: the program is still running"},
+           Case{"expect-hint \"Open\"", "test.script:1: expect-hint failed: no hint is shown"},
+           Case{"expect-opened \"help\"", "test.script:1: expect-opened failed: nothing was opened"},
+           Case{"expect-mail \"SK1\"", "test.script:1: expect-mail failed: no message was handed to the mail program"},
        }) {
     ScriptedForm f;
     EXPECT_EQ(f.run(c.script), c.outcome) << c.script;
@@ -203,6 +184,86 @@ TEST(ScriptRunner, DragPressesMovesAndLetsGoWithTheButtonHeld) {
   EXPECT_EQ(f.run("drag 210 210 250 230 right\n"), "");
   EXPECT_EQ(seen, (std::vector<std::string>{"move 10,10", "right down 10,10", "move 20,15", "move 30,20", "move 40,25",
                                             "move 50,30", "up 50,30"}));
+}
+
+TEST(ScriptRunner, ExpectHintReadsTheHintShownNow) {
+  ScriptedForm f;
+  f.open.hint = "Opens the modal form";
+  EXPECT_EQ(f.run("move 50 20\nwait 600\nexpect-hint \"the modal\"\n"), "");
+  ScriptedForm g;
+  g.open.hint = "Opens the modal form";
+  EXPECT_EQ(g.run("move 50 20\nwait 600\nexpect-hint \"Closes\"\n"),
+            "test.script:3: expect-hint failed: the hint is \"Opens the modal form\"");
+}
+
+// Buttons that open the help page and hand a message to the mail program,
+// showing the answers in a label.
+struct DesktopForm : ScriptedForm {
+  Button help{main}, mail{main};
+  Label answer{main};
+  TempFolder tables, outbox;
+
+  DesktopForm() {
+    help.caption = "Help";
+    help.set_bounds(100, 10, 80, 25);
+    help.on_click = [this] {
+      const std::string error = app.desktop().open_with_default_program("help/help.htm");
+      answer.caption = error.empty() ? "opened" : error;
+    };
+    mail.caption = "Mail";
+    mail.set_bounds(190, 10, 80, 25);
+    mail.on_click = [this] {
+      MailMessage message{"scores@thalvane.example", "THALVANE Score Submission", "NICK NAME:Nelson", {}};
+      message.attachments = {tables.write("BAZE/SK1.OBJ", "table")};
+      const MailHandoff handoff = app.desktop().hand_to_mail_program(message, outbox.path());
+      answer.caption = handoff.by_mail_program ? "sent" : "saved " + handoff.saved_file.filename().string();
+    };
+    answer.name = "answer";
+    answer.set_bounds(10, 130, 300, 13);
+  }
+};
+
+TEST(ScriptRunner, ChecksWhatTheDesktopWasAskedAndSetsItsAnswers) {
+  DesktopForm f;
+  EXPECT_EQ(f.run("click-text \"Help\"\n"
+                  "expect-opened \"help.htm\"\n"
+                  "expect-control-text answer \"opened\"\n"
+                  "desktop open-fails\n"
+                  "click-text \"Help\"\n"
+                  "expect-control-text answer \"no program could open help/help.htm\"\n"
+                  "desktop open-works\n"
+                  "click-text \"Help\"\n"
+                  "expect-control-text answer \"opened\"\n"
+                  "click-text \"Mail\"\n"
+                  "expect-control-text answer \"saved THALVANE_Score_Submission.eml\"\n"
+                  "expect-mail \"Score Submission\"\n"
+                  "expect-mail \"Nelson\"\n"
+                  "expect-mail \"scores@\"\n"
+                  "expect-mail \"SK1.OBJ\"\n"
+                  "desktop mail-works\n"
+                  "click-text \"Mail\"\n"
+                  "expect-control-text answer \"sent\"\n"
+                  "desktop mail-missing\n"
+                  "click-text \"Mail\"\n"
+                  "expect-control-text answer \"saved THALVANE_Score_Submission-2.eml\"\n"),
+            "");
+  EXPECT_EQ(f.backend->recording_desktop().requests().size(), 6u);
+}
+
+TEST(ScriptRunner, DesktopChecksSayWhatWasAsked) {
+  struct Case {
+    const char* script;
+    const char* outcome;
+  };
+  for (const Case& c : {
+           Case{"click-text \"Help\"\nexpect-opened \"manual\"",
+                "test.script:2: expect-opened failed: what was opened: \"help/help.htm\""},
+           Case{"click-text \"Mail\"\nclick-text \"Mail\"\nexpect-mail \"Drake\"",
+                "test.script:3: expect-mail failed: none of the 2 messages handed to the mail program holds it"},
+       }) {
+    DesktopForm f;
+    EXPECT_EQ(f.run(c.script), c.outcome) << c.script;
+  }
 }
 
 TEST(ScriptRunner, KeysWithModifiersHoldTheModifierKeys) {

@@ -1,7 +1,7 @@
 // The window smoke test: opens the SDL window, presents a test pattern and
 // reads the window's pixels back (scale and letterbox), sends window-system
-// events through the backend (mouse mapping, keys, fullscreen, close), and
-// plays sound when a device is there. Exit 0 when every check held, 77 when
+// events through the backend (mouse mapping, keys, fullscreen, close, a
+// close during a pause), and plays sound when a device is there. Exit 0 when every check held, 77 when
 // told to skip.
 #include <SDL.h>
 
@@ -15,6 +15,7 @@
 
 #include "platform/SurfaceFit.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -78,12 +79,20 @@ SDL_Event key_event(Uint32 type, SDL_Keycode sym, Uint16 mod) {
   return e;
 }
 
+// The events the backend makes of sent; each must be stamped with the
+// clock's time between the sending and its being taken.
 std::vector<InputEvent> events_after(SdlBackend& backend, std::vector<SDL_Event> sent) {
+  InputEvent e;
+  while (backend.poll_event(e)) {
+  }  // what earlier waits collected
+  const std::uint64_t before = backend.clock().monotonic_ms();
   for (auto& e : sent) SDL_PushEvent(&e);
   backend.clock().wait(30);  // a wait pumps the window's events into the queue
   std::vector<InputEvent> got;
-  InputEvent e;
   while (backend.poll_event(e)) {
+    const std::uint64_t now = backend.clock().monotonic_ms();
+    check(e.time_ms >= before && e.time_ms <= now, "an event is stamped with its time of arrival: " +
+                                                       std::to_string(e.time_ms - before) + " ms after the start");
     if (e.kind != EventKind::mouse_move || sent.empty() || sent[0].type == SDL_MOUSEMOTION) got.push_back(e);
   }
   return got;
@@ -162,6 +171,42 @@ void check_fullscreen_and_close(SdlBackend& backend) {
   check(closing.size() == 1 && closing[0].kind == EventKind::close_requested, "closing the window asks the game");
 }
 
+// A close request that comes while the game pauses (a timer's handler
+// waiting on the application's clock) is kept and closes the form once the
+// handler is done; what was drawn before the pause shows during it.
+void check_close_during_pause(SdlBackend& backend) {
+  Application app(backend);
+  Form main(app);
+  main.color = colors::teal;
+  Timer pause(app), give_up(app);
+  bool open_after_pause = false, closed = false;
+  Color shown_in_pause = colors::black;
+  main.on_close = [&closed] { closed = true; };
+  pause.set_interval(50);
+  pause.on_timer = [&] {
+    pause.stop();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    main.canvas().set_pixel(0, 0, colors::yellow);
+    app.clock().wait(200);
+    const Bitmap window = backend.read_window();
+    const ShownRect shown = fit_surface(window.width(), window.height());
+    const int scale = std::max(shown.width / kSurfaceWidth, 1);
+    const Point corner = main.origin_on_surface();
+    shown_in_pause = window.color_at(shown.x + corner.x * scale, shown.y + corner.y * scale);
+    open_after_pause = main.visible();
+  };
+  give_up.set_interval(5000);
+  give_up.on_timer = [&app] { app.quit(); };
+  pause.start();
+  give_up.start();
+  app.run(main);
+  check(open_after_pause, "a close request does not end a pause");
+  check(closed, "a close request that came during a pause closes the form afterwards");
+  check(shown_in_pause == colors::yellow, "what was drawn before a pause is presented during it");
+}
+
 // A 16-bit mono WAV of a tone.
 std::filesystem::path write_tone(const std::filesystem::path& file, double seconds) {
   const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
@@ -223,6 +268,7 @@ int main(int argc, char** argv) {
   check_text(*backend);
   check_mouse(*backend);
   check_sound(*backend, expect_sound, expect_silence);
+  check_close_during_pause(*backend);
   check_fullscreen_and_close(*backend);
   backend.reset();
   std::printf("sdl_window_smoke: %s\n", failures == 0 ? "all checks passed" : "some checks FAILED");

@@ -71,7 +71,7 @@ TEST_F(Combat, PlayerMustSpendEveryShot) {
   EXPECT_EQ(view.count("log New contact: "), 2);
   EXPECT_EQ(view.count("target choice 60001"), 2);
   EXPECT_EQ(u(ship).PALJBA, 0);
-  EXPECT_EQ(g.s.G_MOD_IGRE, 1);
+  EXPECT_EQ(g.s.G_MOD_IGRE, G_MOD_IGRE_ORDERS);
 }
 
 // A window that can no longer offer a choice ends the attack instead of
@@ -84,7 +84,7 @@ TEST_F(Combat, ChoiceThatCannotBeMadeEndsTheAttack) {
   order(ship, 5, 5);
   EXPECT_EQ(u(ship).PALJBA, 2);
   EXPECT_EQ(u(target).oklop, 3);
-  EXPECT_EQ(g.s.G_MOD_IGRE, 1);
+  EXPECT_EQ(g.s.G_MOD_IGRE, G_MOD_IGRE_ORDERS);
   EXPECT_TRUE(view.saw_in_order({"hq button off", "target choice 60001", "hq button on"}));
 }
 

@@ -50,5 +50,19 @@ TEST_F(CornerPieces, CountNeverSpillsIntoTheTens) {
   EXPECT_EQ(cell(g.s, 9, 10), encode_terrain(41, 3, 1, 0));
 }
 
+// A saved game holds no overlay: the first paint after its load gives every
+// diagonal ship in play, of either side, its pieces again.
+TEST_F(CornerPieces, TheFirstPaintAfterALoadPutsBackThePiecesOfShipsInPlay) {
+  const auto player = add_player(1, BB, 10, 10, 1);
+  const auto computer = add_computer(1, CR, 15, 5, 3);
+  add_player(2, CR, 5, 15, 2);  // lies straight: no pieces
+  const auto overlay = g.s.overlay;
+  const auto grid = g.s.grid;
+  for (const auto id : {player, computer}) update_corner_pieces(g, id, CornerMode::remove);
+  add_corner_pieces_after_load(g);
+  EXPECT_EQ(g.s.overlay, overlay);
+  EXPECT_EQ(g.s.grid, grid);
+}
+
 }  // namespace
 }  // namespace thalvane::testing

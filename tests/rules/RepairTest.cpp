@@ -109,7 +109,7 @@ TEST_F(Repair, StandIsIgnoredWhenTheUnitMayNotStand) {
     reset();
     const auto ship = add_player(1, DE, 5, 5);
     u(ship).acted = c.acted;
-    g.s.G_MOD_IGRE = c.choosing_target ? 2 : 1;
+    g.s.G_MOD_IGRE = c.choosing_target ? G_MOD_IGRE_TARGET : G_MOD_IGRE_ORDERS;
     view.set_air_panel_shown(c.air_panel);
     g.s.GMARKobj = ship;
     stand(g);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "opponent/OpponentPhase.h"
 #include "platform/core/Clock.h"
 #include "rules/Rules.h"
 #include "world/World.h"
@@ -48,9 +49,10 @@ class RulesTest : public ::testing::Test {
           std::make_unique<platform::VirtualClock>()),
         view(*g.clock) {
     g.view = &view;
+    InstallOpponent(g);  // the player's last order runs the computer's phase
     view.set_chooser(first_target_chooser(g));  // the simulated player fires at the first target
     g.s.map_width = g.s.map_height = 20;
-    g.s.G_MOD_IGRE = 1;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
   }
   void TearDown() override { expect_invariants(); }
 
@@ -93,7 +95,7 @@ class RulesTest : public ::testing::Test {
   void reset() {
     g.s = GameState{};
     g.s.map_width = g.s.map_height = 20;
-    g.s.G_MOD_IGRE = 1;
+    g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
     view.clear();
   }
 

@@ -61,8 +61,21 @@ TEST_F(TurnSequence, StartOfPhaseReadiesUnitsMarksTheFirstAndShowsTheReport) {
   EXPECT_EQ(g.s.GMARKobj, 60002);
   EXPECT_EQ(u(60002).selected, 1);
   EXPECT_EQ(highlighted_squares(), 48);  // speed 3 on open sea
-  EXPECT_EQ(g.s.message_kind, kTurnReport);
+  EXPECT_EQ(g.s.message_kind, MESSAGE_TURN_REPORT);
   EXPECT_TRUE(view.saw_in_order({"acted bar 0 of 2", "unit information 60002 mode 1", "message 1"}));
+}
+
+// A game saved from the HQ screen holds the shots its units had left; the
+// first phase after its load gives them their shots for the turn, any other
+// phase leaves the shots as the end of the last phase gave them.
+TEST_F(TurnSequence, TheFirstPhaseAfterALoadGivesEveryUnitItsShots) {
+  const auto fired = add_player(1, DE, 5, 5);
+  for (const bool reloaded : {false, true}) {
+    u(fired).PALJBA = 0;
+    g.s.reload_flag = reloaded ? 1 : 0;
+    start_player_phase(g);
+    EXPECT_EQ(u(fired).PALJBA, reloaded ? 2 : 0) << reloaded;
+  }
 }
 
 TEST_F(TurnSequence, StartOfPhaseDoesNothingWhileTheWindowIsInactiveOrTheMissionIsOver) {
@@ -167,22 +180,22 @@ TEST_F(TurnSequence, ActedUnitsBarCountsExistingUnits) {
 TEST_F(TurnSequence, LastOrderOfThePhaseRunsTheEnemyPhaseAtOnce) {
   const auto id = add_player(1, DE, 5, 5);
   add_computer(1, DE, 18, 18);
-  u(60201).STANJE = 20;  // holding its position: it stands and looks around
+  u(60201).STANJE = STANJE_HOLDING;  // holding its position: it stands and looks around
   g.s.GVREME = 1;
   g.s.GMARKobj = id;
   order(id, 5, 5);
   EXPECT_TRUE(view.saw_in_order({
       "pause 485",
-      "banner END OF PLAYER PHASE on 0,0,128 in 255,255,0",
+      "banner END OF PLAYER PHASE on navy in yellow",
       "pause 985",
-      "banner CLEARING RADAR RANGES on 0,0,128 in 0,255,255",
+      "banner CLEARING RADAR RANGES on navy in aqua",
       "pause 685",
       "hide banner",
-      "banner START OF ENEMY PHASE on 255,0,0 in 255,255,0",
+      "banner START OF ENEMY PHASE on red in yellow",
       "pause 985",
-      "banner ENEMY PHASE on 255,0,0 in 0,0,0",
+      "banner ENEMY PHASE on red in black",
       "pause 385",
-      "banner END OF ENEMY PHASE on 255,0,0 in 255,255,0",
+      "banner END OF ENEMY PHASE on red in yellow",
       "pause 885",
       "hide banner",
       "message 1",

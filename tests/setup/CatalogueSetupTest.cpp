@@ -1,10 +1,10 @@
 // Every record of the build's catalogue at every difficulty: set up, check
-// the invariants, save, load and save again to the same bytes. A record
-// whose map file is not in the data tree yet is skipped.
+// the invariants, save, load and save again to the same bytes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "GeneratedTree.h"
 #include "opponent/Groups.h"
 #include "setup/NewGame.h"
 #include "setup/SavedGame.h"
@@ -21,7 +21,7 @@ namespace {
 
 const std::vector<ScenarioRecord>& catalogue() {
   static const std::vector<ScenarioRecord> records =
-      read_scenario_file(platform::BaseDirectory(THALVANE_DATA_DIR, std::filesystem::temp_directory_path())).records;
+      read_scenario_file(platform::BaseDirectory(generated_data_tree(), std::filesystem::temp_directory_path())).records;
   return records;
 }
 
@@ -50,9 +50,8 @@ TEST_P(CatalogueSetup, SetsUpSavesAndLoadsTheSame) {
   const auto [n, difficulty] = GetParam();
   ASSERT_EQ(catalogue().size(), static_cast<std::size_t>(kScenarioCount));
   const std::string map = map_file_name(map_of(n));
-  if (!std::filesystem::exists(std::filesystem::path(THALVANE_DATA_DIR) / map.substr(1))) {
-    GTEST_SKIP() << "record " << n << ": the map file " << map << " is not in the data tree yet";
-  }
+  ASSERT_TRUE(std::filesystem::exists(generated_data_tree() / map.substr(1)))
+      << "record " << n << ": the map file " << map << " is not in the data tree";
   auto g = testing::data_game(1000u * n + difficulty);
   const SetupResult result = new_game(*g, {n, difficulty, 0});
   ASSERT_TRUE(result.ok) << result.message;

@@ -1,6 +1,7 @@
 // Mission setup on a small sea, step by step and as a whole.
 #include <gtest/gtest.h>
 
+#include "opponent/OpponentPhase.h"
 #include "setup/ChooseGame.h"
 #include "setup/MiniSea.h"
 #include "setup/NewGame.h"
@@ -42,6 +43,7 @@ TEST_F(MiniSeaSetup, BuildsBothFleetsAndHoldsTheInvariants) {
   expect_setup_invariants(s, "mini sea");
   EXPECT_EQ(texture_rows, std::vector<int>{2});
   EXPECT_EQ(s.mission_prepared, 1);
+  EXPECT_EQ(g->run_opponent_phase, &RunOpponentPhase) << "the turn sequence runs the opponent's phase";
   int value = 0;
   for (int id = 60201; id <= 60200 + ships; ++id) value += g->types.type(unit(s, id).TIP).price;
   EXPECT_EQ(s.computer_fleet_value, value);
@@ -70,7 +72,7 @@ TEST_F(MiniSeaSetup, DeploysGroupsInZonesAndGarrisonsThePort) {
       if (id == 0) continue;
       const UnitRecord& u = unit(s, id);
       EXPECT_EQ(u.ZONA, gr.ZONA_GRUPE);
-      EXPECT_EQ(u.STANJE, 11);
+      EXPECT_EQ(u.STANJE, STANJE_IN_ZONE);
       EXPECT_EQ(u.heading, 2);
       const Square centre{s.zones[u.ZONA].X0 + 6, s.zones[u.ZONA].Y0 + 6};
       EXPECT_LE(std::abs(u.X - centre.column), 4) << id;
@@ -84,7 +86,7 @@ TEST_F(MiniSeaSetup, DeploysGroupsInZonesAndGarrisonsThePort) {
   EXPECT_EQ(garrison.ZONA_GRUPE, 7);
   EXPECT_EQ((Square{unit(s, 60204).X, unit(s, 60204).Y}), (Square{27, 13}));
   EXPECT_EQ((Square{unit(s, 60205).X, unit(s, 60205).Y}), (Square{30, 13}));
-  EXPECT_EQ(unit(s, 60204).STANJE, 11) << "12 only in port-capture missions";
+  EXPECT_EQ(unit(s, 60204).STANJE, STANJE_IN_ZONE) << "12 only in port-capture missions";
   EXPECT_EQ(s.groups[4].ZONA_GRUPE, 2) << "the aircraft's group stays at home";
 }
 

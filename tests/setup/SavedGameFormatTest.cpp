@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "setup/SavedGameFormat.h"
+#include "world/TypeCatalogue.h"
 #include "world/Units.h"
 
 namespace thalvane {
@@ -110,6 +111,7 @@ std::vector<std::uint8_t> valid_bytes() {
   GameState s = distinct_state();
   s.BrBROD = 1, s.Br_PC_BROD = 1;
   unit(s, 60001).TIP = 43, unit(s, 60001).X = 3, unit(s, 60001).Y = 4, unit(s, 60001).exists = 1;
+  unit(s, 60001).BMP = TypeCatalogue().type(43).picture_row;
   unit(s, 60201).TIP = 43;
   return encode_saved_game(snapshot_game(s, 5));
 }
@@ -141,6 +143,11 @@ TEST(SavedGameReader, RefusesValuesOutsideTheirRanges) {
       {set8(37, 43, 1), "record 37 holds 257 at offset 42"},
       {set8(51, 2, 101), "ghost marker 1: its column is 101"},
       {set8(51, 43, 250), "ghost marker 1: its terrain is 64074"},
+      {set8(51, 41, 3), "ghost marker 1: its tile is 773, outside 0..599"},
+      {set8(52, 3, 4), "ghost marker 2: its row is 4, outside 0..0"},  // past the count
+      {set8(50, 3, 1), "ghost marker 0: its row is 1"},
+      {set8(3, 23, 0), "loss 1: its type is 0"},
+      {set8(3, 42, 3), "loss 2: its side is 3"},
       {set8(80, 0, 2), "the record of unit 60001 holds id 59906"},
       {set8(80, 2, 101), "unit 60001: X is 101"},
       {set8(80, 3, 0), "unit 60001: Y is 0"},
@@ -152,6 +159,8 @@ TEST(SavedGameReader, RefusesValuesOutsideTheirRanges) {
       {set8(80, 38, 151), "unit 60001: TIP is 151"},
       {set8(80, 41, 240), "unit 60001: POZADINA is 61440"},
       {set8(80, 51, 1), "unit 60001: ISPOD is 256"},
+      {set8(80, 42, 99), "unit 60001: BMP is 99"},
+      {set8(81, 33, 8), "unit 60201: GRUPA is 8, outside 0..7"},
       {[](auto& b) { b.resize(b.size() + 56); }, "1 records follow the last unit"},
       {[](auto& b) { b.resize(b.size() - 56); }, "the file ends before the record of unit 60201"},
       {[](auto& b) { b.resize(b.size() - 1); }, "is not a whole number of records"},

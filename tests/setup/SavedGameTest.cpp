@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
 #include "opponent/Groups.h"
+#include "opponent/OpponentPhase.h"
 #include "platform/core/AtomicFile.h"
+#include "rules/Invariants.h"
 #include "setup/ChooseGame.h"
 #include "setup/MiniSea.h"
 #include "setup/SavedGame.h"
@@ -81,6 +84,7 @@ TEST_F(SavedGameTest, ARoundTripGivesTheSameBytesAtEveryDifficulty) {
     std::vector<int> texture_rows;
     ASSERT_TRUE(load_game(*loaded, file, [&](int row) { texture_rows.push_back(row); }).ok);
     EXPECT_EQ(texture_rows, std::vector<int>{2});
+    EXPECT_EQ(loaded->run_opponent_phase, &RunOpponentPhase);
     EXPECT_EQ(bytes_of(loaded->s), read_file(file));
     EXPECT_EQ(loaded->s.grid, g->s.grid);
     EXPECT_EQ(loaded->s.victory[1], g->s.victory[1]) << "the scenario is loaded again at its difficulty";
@@ -142,6 +146,113 @@ TEST_F(SavedGameTest, RefusedFilesChangeNothing) {
       {far_ghost, "a ghost marker off the map"},
   };
   for (const auto& c : cases) expect_refused_untouched(*g, c.bytes, c.what);
+}
+
+// Files of a game whose records disagree with each other or with the rules:
+// each is refused before anything of it reaches the game.
+TEST_F(SavedGameTest, GamesThatWouldBreakTheRulesAreRefused) {
+  tree.write("BAZE/ZEM/F901_OST.TXT", mini_sea_map());
+  auto g = prepared();
+  const auto with = [&](const std::function<void(GameState&)>& change) {
+    GameState s = g->s;
+    change(s);
+    return bytes_of(s);
+  };
+  const struct {
+    std::vector<std::uint8_t> bytes;
+    const char* message_part;
+  } cases[] = {
+      {with([](GameState& s) { unit(s, 60002).X = 2; }), "unit 60001 at 2,2: the cell holds 60002"},
+      {with([](GameState& s) { unit(s, 60001).oklop = 99; }), "unit 60001 has armour 99"},
+      {with([](GameState& s) { unit(s, 60001).PALJBA = 99; }), "unit 60001 has 99 shots"},
+      {with([](GameState& s) { unit(s, 60001).BMP = 77; }), "unit 60001: BMP is 77"},
+      {with([](GameState& s) { unit(s, 60304).TIP = 63; }), "unit 60304: TIP is 63"},
+      {with([](GameState& s) { unit(s, 60201).X3 = 37; }), "unit 60201: its goal lies outside the 36 x 30 map"},
+      {with([](GameState& s) { unit(s, 60201).Y2 = 31; }), "unit 60201: the end of its order lies outside"},
+      {with([](GameState& s) { s.IDX_SCEN = 41; }), "the scenario key is 41, but scenario 1's is 40"},
+      {with([](GameState& s) { s.BB_MAPE = 901; }), "the map number is 901, but scenario 1 plays on map 900"},
+      {with([](GameState& s) { s.ghosts.entries[0].column = 1, s.ghosts.entries[1] = {4, 15, 3}; }),
+       "ghost marker 1 lies in a port"},
+      {with([](GameState& s) { s.ghosts.entries[2] = {5, 5, 3}; }), "ghost marker 2: its column is 5, outside 0..0"},
+      // The unit on it would be saved with a POZADINA past the terrain codes.
+      {with([](GameState& s) { s.ghosts.entries[0].column = 1, s.ghosts.entries[1] = {15, 25, 45827}; }),
+       "ghost marker 1: its tile is 45827, outside 0..599"},
+      {with([](GameState& s) { unit(s, 60209).GRUPA = unit(s, 60210).GRUPA = 1; }),
+       "unit 60210: group 1 has 4 ships in play already"},
+      {with([](GameState& s) { unit(s, 60201).GRUPA = 6; }), "unit 60201: GRUPA is 6, outside 0..5"},
+  };
+  for (const auto& c : cases) {
+    expect_refused_untouched(*g, c.bytes, c.message_part);
+    const LoadResult result = load_saved_bytes(*g, c.bytes);
+    EXPECT_NE(result.message.find(c.message_part), std::string::npos) << result.message;
+  }
+}
+
+// Two aircraft came home to one airfield square: the one on top keeps the
+// other's id in its POZADINA, and the cell shows it, even when its own id is
+// the lower one and its record comes first in the file.
+TEST_F(SavedGameTest, AnAircraftParkedOnAnotherLoadsOnTopOfIt) {
+  auto g = prepared();
+  GameState& s = g->s;
+  UnitRecord& top = unit(s, 60004);
+  const UnitRecord& below = unit(s, 60005);
+  set_cell(s, top.X, top.Y, top.POZADINA);
+  top.X = below.X, top.Y = below.Y, top.POZADINA = 60005;
+  set_cell(s, top.X, top.Y, 60004);
+  ASSERT_TRUE(check_invariants(*g).empty());
+  const auto bytes = bytes_of(s);
+  auto loaded = tree.game();
+  const LoadResult result = load_saved_bytes(*loaded, bytes);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(cell(loaded->s, top.X, top.Y), 60004);
+  EXPECT_EQ(bytes_of(loaded->s), bytes);
+}
+
+// Whatever a load accepts is a sound game that saves to a file which loads
+// again to the same game: damaged copies of a save with ghost markers, a
+// loss, a ship on a marker and an aircraft parked on another, by single bit
+// flips and by a few random bytes, mostly where the save holds something (a
+// byte that is not zero, or the high byte of one).
+TEST_F(SavedGameTest, WhatLoadsKeepsTheRulesAndSavesToAFileThatLoadsAgainTheSame) {
+  auto g = prepared();
+  GameState& s = g->s;
+  s.GVREME = 6, s.PARE_JA = -20;
+  s.losses.count = 1, s.losses.entries[0] = {43, 2};
+  s.ghosts.entries[0].column = 2;
+  s.ghosts.entries[1] = {20, 20, 5}, s.ghosts.entries[2] = {15, 25, 0};
+  set_cell(s, 20, 20, encode_terrain(53));
+  unit(s, 60201).POZADINA = encode_terrain(53);  // the ship at (15, 25) stands on a marker
+  UnitRecord& top = unit(s, 60004);
+  set_cell(s, top.X, top.Y, top.POZADINA);
+  top.X = unit(s, 60005).X, top.Y = unit(s, 60005).Y, top.POZADINA = 60005;
+  set_cell(s, top.X, top.Y, 60004);
+  const auto valid = bytes_of(s, s.GVREME);
+  std::vector<std::size_t> held;
+  for (std::size_t p = 0; p < valid.size(); ++p) {
+    if (valid[p] != 0 || (p > 0 && valid[p - 1] != 0)) held.push_back(p);
+  }
+  std::mt19937 rng(23);
+  const auto position = [&] { return rng() % 4 == 0 ? rng() % valid.size() : held[rng() % held.size()]; };
+  auto target = tree.game();
+  int accepted = 0;
+  for (int round = 0; round < 3000; ++round) {
+    auto bytes = valid;
+    if (round % 2 == 0) {
+      bytes[position()] ^= static_cast<std::uint8_t>(1u << rng() % 8);
+    } else {
+      for (int k = 0; k <= static_cast<int>(rng() % 3); ++k) bytes[position()] = static_cast<std::uint8_t>(rng());
+    }
+    if (!load_saved_bytes(*target, bytes).ok) continue;
+    ++accepted;
+    const auto broken = check_invariants(*target);
+    ASSERT_TRUE(broken.empty()) << "round " << round << ": " << broken.front();
+    const auto again = bytes_of(target->s, target->s.GVREME);
+    auto reloaded = tree.game();
+    const LoadResult result = load_saved_bytes(*reloaded, again);
+    ASSERT_TRUE(result.ok) << "round " << round << ": " << result.message;
+    ASSERT_EQ(bytes_of(reloaded->s, reloaded->s.GVREME), again) << "round " << round;
+  }
+  EXPECT_GT(accepted, 1000) << "most damage lands where any value will do";
 }
 
 TEST_F(SavedGameTest, EveryCutOfAValidSaveIsRefused) {
@@ -245,6 +356,30 @@ TEST_F(SavedGameTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     const auto now = read_file(file);
     EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
   }
+}
+
+// A killed save leaves its temporary file; the next save into the folder, or
+// the next listing of it, removes it once it is a minute old.
+TEST_F(SavedGameTest, TemporaryFilesOfKilledSavesGoWhenTheFolderIsNextWrittenOrListed) {
+  auto g = prepared();
+  const auto folder = tree.root() / "SAVE";
+  const auto left_over = [&](const std::string& name, std::chrono::seconds age) {
+    tree.write("SAVE/" + name, "half a save");
+    std::filesystem::last_write_time(folder / name, std::filesystem::last_write_time(folder / name) - age);
+    return folder / name;
+  };
+  const auto killed = left_over(".mini sea t3.sav.Q1w2E3", std::chrono::minutes(5));
+  const auto saving = left_over(".mini sea t4.sav.Q1w2E3", std::chrono::seconds(1));
+  const auto notes = left_over(".notes.txt.Q1w2E3", std::chrono::minutes(5));
+  std::string error;
+  ASSERT_TRUE(save_game(g->s, 0, folder / "mini sea t5.sav", error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(killed));
+  EXPECT_TRUE(std::filesystem::exists(saving)) << "a save may still be writing it";
+  EXPECT_TRUE(std::filesystem::exists(notes));
+  const auto killed_again = left_over(".mini sea t6.sav.R4t5Y6", std::chrono::minutes(5));
+  EXPECT_EQ(saves_folder(g->base), folder);
+  EXPECT_FALSE(std::filesystem::exists(killed_again));
+  EXPECT_TRUE(std::filesystem::exists(folder / "mini sea t5.sav"));
 }
 
 }  // namespace

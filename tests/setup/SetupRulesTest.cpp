@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "setup/AircraftBasing.h"
 #include "setup/FreeSquare.h"
 #include "setup/PortGuns.h"

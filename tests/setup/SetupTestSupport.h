@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedTree.h"
 #include "platform/core/Clock.h"
 #include "world/CellCode.h"
 #include "world/Game.h"
@@ -20,7 +21,7 @@ constexpr int kLandTile = 407;  // a land class tile
 
 // A game reading the build's data tree (ship names), on a virtual clock.
 inline std::unique_ptr<Game> data_game(std::uint32_t seed = 1) {
-  auto g = std::make_unique<Game>(platform::BaseDirectory(THALVANE_DATA_DIR, std::filesystem::temp_directory_path()),
+  auto g = std::make_unique<Game>(platform::BaseDirectory(generated_data_tree(), std::filesystem::temp_directory_path()),
                                   std::make_unique<platform::VirtualClock>(seed));
   g->rng.set_seed(seed);
   return g;
@@ -72,7 +73,7 @@ inline std::string map_file_text(const std::vector<std::string>& rows, const std
 
 // Copies the build's ship-name files into a tree.
 inline void copy_name_files(const TempTree& tree) {
-  const auto from = std::filesystem::path(THALVANE_DATA_DIR) / "BAZE" / "IME";
+  const auto from = generated_data_tree() / "BAZE" / "IME";
   std::filesystem::create_directories(tree.root() / "BAZE" / "IME");
   for (const auto& entry : std::filesystem::directory_iterator(from)) {
     std::filesystem::copy_file(entry.path(), tree.root() / "BAZE" / "IME" / entry.path().filename());

@@ -1,7 +1,7 @@
 // Zone deployment and port garrisons of the computer's groups.
 #include <gtest/gtest.h>
 
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "setup/SetupTestSupport.h"
 #include "setup/ZoneDeployment.h"
 #include "world/TypeCatalogue.h"
@@ -54,7 +54,7 @@ void expect_near_centre(const GameState& s, const Group& group, int reach) {
     if (id == 0) continue;
     const UnitRecord& u = unit(s, id);
     EXPECT_EQ(u.ZONA, group.ZONA_GRUPE) << id;
-    EXPECT_EQ(u.STANJE, 11);
+    EXPECT_EQ(u.STANJE, STANJE_IN_ZONE);
     EXPECT_EQ(u.heading, 2);
     EXPECT_LE(std::abs(u.X - (zone.X0 + zone.size / 2)), reach) << id;
     EXPECT_LE(std::abs(u.Y - (zone.Y0 + zone.size / 2)), reach) << id;
@@ -173,7 +173,7 @@ TEST(PortGarrisons, SendAGroupWithThreeShipsToFixedSquares) {
   EXPECT_EQ(at(60205), (Square{4, 26}));
   EXPECT_EQ(at(60206), (Square{7, 26})) << "(7, 26) first tried, not land";
   EXPECT_EQ(at(60207), (Square{4, 29}));
-  EXPECT_EQ(unit(g->s, 60207).STANJE, 11);
+  EXPECT_EQ(unit(g->s, 60207).STANJE, STANJE_IN_ZONE);
   EXPECT_GE(at(60208).column, 28) << "the fourth ship stays in the home zone";
   EXPECT_EQ(g->s.groups[1].ZONA_GRUPE, 2);
 }
@@ -187,7 +187,7 @@ TEST(PortGarrisons, StepPastLandAndHoldConqueredPortsInPortMissions) {
   SetupResult result;
   place_port_garrisons(*g, result);
   EXPECT_EQ((Square{unit(g->s, 60202).X, unit(g->s, 60202).Y}), (Square{5, 26}));
-  EXPECT_EQ(unit(g->s, 60201).STANJE, 12);
+  EXPECT_EQ(unit(g->s, 60201).STANJE, STANJE_TO_PORT);
 }
 
 TEST(PortGarrisons, SkipPortsThatFindNoGroup) {

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 #include "platform/UiDriver.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/ImageIO.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 
+#include "GeneratedTree.h"
 #include "app/validate/Validate.h"
 #include "platform/gfx/ImageIO.h"
 #include "setup/DeploymentFile.h"
@@ -116,7 +117,7 @@ class BrokenTree : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenTree, IsCaughtWithTheFileNamed) {
   const Breakage& b = GetParam();
-  const TreeCopy copy(THALVANE_DATA_DIR);
+  const TreeCopy copy(generated_data_tree());
   b.apply(copy);
   const Findings findings = validate_data_tree(copy.root(), {b.check});
   const auto& problems = findings.problems();

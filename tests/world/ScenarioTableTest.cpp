@@ -236,7 +236,7 @@ bool inside(const MapPlan& plan, int column, int row) {
 // behind it, against its heading.
 std::vector<std::pair<int, int>> squares_of(const FixedPlacement& p, int heading) {
   std::vector<std::pair<int, int>> squares = {{p.column, p.row}};
-  if (p.type >= 50 && p.type <= 79) {
+  if (is_two_square(p.type)) {
     const int dx[] = {-1, 0, 0, 0, 1, 0, 0, 0}, dy[] = {0, 0, -1, 0, 0, 0, 1, 0};
     squares.push_back({p.column + dx[heading], p.row + dy[heading]});
   }

@@ -97,6 +97,10 @@ TEST(TypeCatalogue, ClassesGoByCodeRange) {
   EXPECT_TRUE(is_two_square(50));
   EXPECT_TRUE(is_two_square(79));
   EXPECT_FALSE(is_two_square(80));
+  EXPECT_TRUE(in_classes(10, TypeClass::submarine, TypeClass::carrier));
+  EXPECT_FALSE(in_classes(9, TypeClass::submarine, TypeClass::carrier));
+  EXPECT_FALSE(in_classes(80, TypeClass::submarine, TypeClass::carrier));
+  EXPECT_FALSE(in_classes(0, TypeClass::none, TypeClass::port_artillery)) << "a code without a class is in no span";
 }
 
 TEST(TypeCatalogue, TargetSets) {

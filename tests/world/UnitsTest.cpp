@@ -14,6 +14,28 @@ TEST(Units, SideTestLeavesSlots90To100Out) {
   for (const auto& [id, players] : cases) EXPECT_EQ(is_players(id), players) << id;
 }
 
+// The other splits of the table, at the edges where they differ from the side test.
+TEST(Units, TheSideTestVariantsKeepTheirEdges) {
+  const struct {
+    int id;
+    bool players_half, below_computers, enemy, below_90, up_to_90;
+  } cases[] = {
+      {60001, true, true, false, true, true},     {60089, true, true, false, true, true},
+      {60090, true, true, false, false, true},    {60091, true, true, true, false, false},
+      {60099, true, true, true, false, false},    {60100, true, true, false, false, false},
+      {60199, true, true, false, false, false},   {60200, true, false, false, false, false},
+      {60201, false, false, true, false, false},  {60400, false, false, true, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(in_players_half(c.id), c.players_half) << c.id;
+    EXPECT_EQ(in_computers_half(c.id), !c.players_half) << c.id;
+    EXPECT_EQ(below_computers_half(c.id), c.below_computers) << c.id;
+    EXPECT_EQ(is_enemy_of_player(c.id), c.enemy) << c.id;
+    EXPECT_EQ(below_player_slot_90(c.id), c.below_90) << c.id;
+    EXPECT_EQ(up_to_player_slot_90(c.id), c.up_to_90) << c.id;
+  }
+}
+
 TEST(Units, SecondSquaresReadAsTheirShip) {
   const std::pair<int, int> cases[] = {
       {60050, 60050}, {60100, 60100}, {60101, 60001}, {60150, 60050}, {60200, 60100},

@@ -1,20 +1,20 @@
 // The list of generators. Each part of the tree has its own file.
 #include "datagen/Generators.h"
 
-#include "datagen/EffectSounds.h"
-#include "datagen/HallOfFame.h"
-#include "datagen/HelpPage.h"
-#include "datagen/LandPieceArt.h"
-#include "datagen/LevelFile.h"
-#include "datagen/MapBuild.h"
-#include "datagen/RankNames.h"
-#include "datagen/ShipNames.h"
-#include "datagen/SideTexts.h"
-#include "datagen/FleetTable.h"
-#include "datagen/ScenarioCatalogueFile.h"
 #include "datagen/IconSheets.h"
-#include "datagen/Pictures.h"
-#include "datagen/UnitSheets.h"
+#include "datagen/maps/MapBuild.h"
+#include "datagen/pictures/Pictures.h"
+#include "datagen/scenarios/FleetTable.h"
+#include "datagen/scenarios/ScenarioCatalogueFile.h"
+#include "datagen/sounds/EffectSounds.h"
+#include "datagen/terrain/LandPieceArt.h"
+#include "datagen/texts/HallOfFame.h"
+#include "datagen/texts/HelpPage.h"
+#include "datagen/texts/LevelFile.h"
+#include "datagen/texts/RankNames.h"
+#include "datagen/texts/ShipNames.h"
+#include "datagen/texts/SideTexts.h"
+#include "datagen/units/UnitSheets.h"
 
 namespace thalvane::datagen {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/validate/Checks_local.h"
-#include "battle/GraphicsSet.h"
+#include "gui/GraphicsSet.h"
 
 namespace thalvane::validate {
 

@@ -5,7 +5,7 @@
 
 #include "app/validate/Tree.h"
 #include "opponent/Zones.h"
-#include "production/UnitCreation.h"
+#include "rules/UnitCreation.h"
 #include "world/CellCode.h"
 #include "world/MapPlacement.h"
 #include "world/PlaceNames.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "app/validate/Checks_local.h"
-#include "production/UnitNames.h"
+#include "rules/UnitNames.h"
 #include "world/GameState.h"
 
 namespace thalvane::validate {

@@ -4,7 +4,7 @@
 
 #include "app/validate/Checks_local.h"
 #include "platform/core/Clock.h"
-#include "scores/victory/Ranks.h"
+#include "rules/Ranks.h"
 
 namespace thalvane::validate {
 

@@ -3,7 +3,7 @@
 
 #include "app/validate/Checks_local.h"
 #include "app/validate/WaveFile.h"
-#include "extras/SoundEffects.h"
+#include "gui/SoundEffects.h"
 
 namespace thalvane::validate {
 

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,6 +15,8 @@ namespace thalvane::platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kUniqueTail = "XXXXXX";  // what mkstemp replaces
 
 std::string describe(const std::string& what, const fs::path& file) {
   return what + " " + file.string() + ": " + std::strerror(errno);
@@ -42,7 +46,7 @@ void sync_folder(const fs::path& folder) {
 
 bool write_file_atomically(const fs::path& target, std::span<const std::uint8_t> bytes, std::string& error) {
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string pattern = (folder / ("." + target.filename().string() + "." + std::string(kUniqueTail))).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) {
     error = describe("cannot create a temporary file beside", target);
@@ -61,6 +65,27 @@ bool write_file_atomically(const fs::path& target, std::span<const std::uint8_t>
   }
   sync_folder(folder);
   return true;
+}
+
+bool is_temporary_file_name(std::string_view name, std::string_view extension) {
+  const std::size_t tail = kUniqueTail.size() + 1;
+  if (name.size() <= 1 + extension.size() + tail || name.front() != '.') return false;
+  const std::string_view target = name.substr(1, name.size() - 1 - tail);
+  const std::string_view unique = name.substr(name.size() - kUniqueTail.size());
+  return name[name.size() - tail] == '.' && target.ends_with(extension) &&
+         std::all_of(unique.begin(), unique.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
+int remove_stale_temporary_files(const fs::path& folder, std::string_view extension, std::chrono::seconds min_age) {
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file(ec) || !is_temporary_file_name(entry.path().filename().string(), extension)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (!ec && now - written >= min_age && fs::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
 }
 
 bool read_whole_file(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {

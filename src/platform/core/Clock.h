@@ -38,6 +38,21 @@ class VirtualClock final : public Clock {
   std::uint64_t now_;
 };
 
+// Another's clock, for an owner that must hold a clock of its own (the
+// Game) while the backend keeps the real one: a game in a window waits on
+// the window's clock, so that its pauses keep the window alive.
+class BorrowedClock final : public Clock {
+ public:
+  // clock must outlive the borrower.
+  explicit BorrowedClock(Clock& clock) : clock_(clock) {}
+  std::uint32_t time_of_day_ms() override { return clock_.time_of_day_ms(); }
+  std::uint64_t monotonic_ms() override { return clock_.monotonic_ms(); }
+  void wait(int ms) override { clock_.wait(ms); }
+
+ private:
+  Clock& clock_;
+};
+
 // The machine's wall clock; wait() sleeps. Window backends wrap it so that a
 // long wait keeps the window responsive.
 class SystemClock : public Clock {

@@ -1,7 +1,8 @@
-// The headless backend: no window, no audio device, a virtual clock. Input
-// comes from an event source that the script runner or the autoplayer
-// installs (and from events posted directly); what would be shown is kept as
-// a copy of the last presented surface, for screenshots and checks.
+// The headless backend: no window, no audio device, a virtual clock, and
+// desktop services that only record what they are asked. Input comes from an
+// event source that the script runner or the autoplayer installs (and from
+// events posted directly); what would be shown is kept as a copy of the last
+// presented surface, for screenshots and checks.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "platform/Backend.h"
 #include "platform/EventQueue.h"
 #include "platform/headless/RecordingAudio.h"
+#include "platform/headless/RecordingDesktop.h"
 
 namespace thalvane::platform {
 
@@ -38,10 +40,12 @@ class HeadlessBackend final : public Backend {
   bool key_is_down(int key) override { return queue_.key_is_down(key); }
   Clock& clock() override { return clock_; }
   AudioOut& audio() override { return audio_; }
+  DesktopServices& desktop() override { return desktop_; }
   bool is_headless() const override { return true; }
 
   VirtualClock& virtual_clock() { return clock_; }
   RecordingAudio& recording_audio() { return audio_; }
+  RecordingDesktop& recording_desktop() { return desktop_; }
   // The surface as last presented (empty before the first present).
   const Bitmap& last_presented() const { return last_presented_; }
   int present_count() const { return present_count_; }
@@ -51,7 +55,8 @@ class HeadlessBackend final : public Backend {
  private:
   VirtualClock clock_;
   RecordingAudio audio_;
-  EventQueue queue_;
+  RecordingDesktop desktop_;
+  EventQueue queue_{clock_};
   EventSource source_;
   Bitmap last_presented_;
   int present_count_ = 0;

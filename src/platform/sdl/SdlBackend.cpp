@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/EventQueue.h"
+#include "platform/XdgDesktop.h"
 #include "platform/sdl/sdl_local.h"
 
 namespace thalvane::platform {
@@ -54,6 +55,7 @@ class SdlBackendImpl final : public SdlBackend {
   bool key_is_down(int key) override { return queue_.key_is_down(key); }
   Clock& clock() override { return clock_; }
   AudioOut& audio() override { return *audio_; }
+  DesktopServices& desktop() override { return desktop_; }
   bool is_headless() const override { return false; }
 
   Bitmap read_window() override { return screen_.read_window(); }
@@ -77,7 +79,8 @@ class SdlBackendImpl final : public SdlBackend {
   sdl::Screen screen_;
   std::unique_ptr<sdl::Audio> audio_;
   sdl::PumpingClock clock_;
-  EventQueue queue_;
+  XdgDesktop desktop_{clock_};  // its programs start while the window stays alive
+  EventQueue queue_{clock_};
   std::set<int> swallowed_keys_;  // pressed for the window itself (fullscreen); their releases are dropped too
 };
 

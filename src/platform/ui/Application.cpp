@@ -15,7 +15,9 @@ constexpr int kProcessIdleWindowMs = 1;
 }  // namespace
 
 Application::Application(Backend& backend)
-    : backend_(backend), surface_(kSurfaceWidth, kSurfaceHeight, colors::black) {}
+    : backend_(backend),
+      clock_(backend.clock(), [this] { compose_if_dirty(); }),
+      surface_(kSurfaceWidth, kSurfaceHeight, colors::black) {}
 
 Application::~Application() = default;
 

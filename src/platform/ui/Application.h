@@ -17,6 +17,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FontCache.h"
+#include "platform/ui/PresentingClock.h"
 
 namespace thalvane::platform {
 
@@ -36,7 +37,12 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   Backend& backend() { return backend_; }
-  Clock& clock() { return backend_.clock(); }
+  // The backend's clock, whose waits first compose and present what was
+  // drawn (PresentingClock.h). A game shown by the application keeps its
+  // time by it (a BorrowedClock), so that its pauses show every step.
+  Clock& clock() { return clock_; }
+  // Opening documents and handing messages to the mail program.
+  DesktopServices& desktop() { return backend_.desktop(); }
   FontCache& fonts() { return fonts_; }
   // The surface as last composed.
   const Bitmap& surface() const { return surface_; }
@@ -121,6 +127,7 @@ class Application {
   void update_hint();
 
   Backend& backend_;
+  PresentingClock clock_;
   FontCache fonts_;
   Bitmap surface_;
   std::vector<Form*> stack_;
@@ -136,6 +143,7 @@ class Application {
   std::string hint_text_;
   Point hint_at_;
   bool dirty_ = true;
+  bool composing_ = false;  // a paint handler that pauses must not compose in the middle of a composition
   bool quitting_ = false;
 };
 

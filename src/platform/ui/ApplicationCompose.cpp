@@ -30,10 +30,11 @@ void draw_frame(Canvas& canvas, const Form& form, bool active) {
 }  // namespace
 
 void Application::compose_if_dirty() {
-  if (dirty_) compose();
+  if (dirty_ && !composing_) compose();
 }
 
 void Application::compose() {
+  composing_ = true;
   dirty_ = false;
   screen_texts_.clear();
   Canvas canvas(surface_, &fonts_);
@@ -43,6 +44,7 @@ void Application::compose() {
   canvas.set_clip(std::nullopt);
   draw_hint(canvas);
   backend_.present(surface_);
+  composing_ = false;
 }
 
 void Application::compose_form(Canvas& canvas, Form& form) {

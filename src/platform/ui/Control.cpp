@@ -44,6 +44,13 @@ Rect Control::rect_on_surface() const {
   return rect_at(p.x, p.y, width(), height());
 }
 
+Rect Control::shown_rect_on_surface() const {
+  if (!showing()) return {};
+  Rect shown = rect_on_surface();
+  for (const Control* c = parent_; c; c = c->parent_) shown = shown.intersect(c->rect_on_surface());
+  return shown.empty() ? Rect{} : shown;
+}
+
 void Control::set_visible(bool on) {
   if (visible_ == on) return;
   visible_ = on;

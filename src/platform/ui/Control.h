@@ -63,6 +63,9 @@ class Control {
   Point origin_on_surface() const;
   // The control's rectangle on the surface.
   Rect rect_on_surface() const;
+  // The part of that rectangle its parents leave showing; empty when it or
+  // a parent is hidden.
+  Rect shown_rect_on_surface() const;
 
   bool visible() const { return visible_; }
   virtual void set_visible(bool on);
@@ -112,6 +115,9 @@ class Control {
   virtual bool wants_text() const { return false; }
   // The text that expect-control-text compares (the caption by default).
   virtual std::string shown_text() const { return caption; }
+  // Where a script's click on the control by caption or name lands: the
+  // part of it that shows (a page of a page control answers with its tab).
+  virtual Rect click_area() const { return shown_rect_on_surface(); }
 
  protected:
   // The root of a tree: a form.

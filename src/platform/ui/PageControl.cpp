@@ -24,6 +24,8 @@ void TabSheet::paint(Canvas& surface, Point origin) {
   look::fill(surface, rect_at(origin.x, origin.y, width(), height()), color);
 }
 
+Rect TabSheet::click_area() const { return owner_.shown_tab_of(*this); }
+
 PageControl::PageControl(Control& parent) : Control(parent) { set_bounds(0, 0, 289, 193); }
 
 void PageControl::add_page(TabSheet& page) {
@@ -59,6 +61,15 @@ Rect PageControl::tab_rect(int index) const {
   for (int i = 0; i < index && i < static_cast<int>(tab_widths_.size()); ++i) x += tab_widths_[static_cast<std::size_t>(i)];
   const int w = index < static_cast<int>(tab_widths_.size()) ? tab_widths_[static_cast<std::size_t>(index)] : 0;
   return index == active_ ? Rect{x - 2, 0, x + w + 2, kTabHeight + 1} : Rect{x, 2, x + w, kTabHeight};
+}
+
+Rect PageControl::shown_tab_of(const TabSheet& page) const {
+  const auto it = std::find(pages_.begin(), pages_.end(), &page);
+  if (it == pages_.end()) return {};
+  const Point origin = origin_on_surface();
+  const Rect tab = tab_rect(static_cast<int>(it - pages_.begin())).moved(origin.x, origin.y);
+  const Rect shown = tab.intersect(shown_rect_on_surface());
+  return shown.empty() ? Rect{} : shown;
 }
 
 void PageControl::paint(Canvas& surface, Point origin) {

@@ -18,6 +18,8 @@ class TabSheet : public Control {
   explicit TabSheet(PageControl& owner);
   ~TabSheet() override;
   void paint(Canvas& surface, Point origin) override;
+  // Its tab, shown while the page control is, whether the page is active or not.
+  Rect click_area() const override;
 
  private:
   PageControl& owner_;
@@ -44,6 +46,8 @@ class PageControl : public Control {
   void add_page(TabSheet& page);
   void remove_page(TabSheet& page);
   Rect tab_rect(int index) const;
+  // The tab of page on the surface, cut to what shows of the page control.
+  Rect shown_tab_of(const TabSheet& page) const;
 
   std::vector<TabSheet*> pages_;
   std::vector<int> tab_widths_;

@@ -1,6 +1,6 @@
 // Parsing by a table of commands: each names its arguments by letters
 // (n number, w word, s quoted text, k key name, b an optional mouse button,
-// o an optional number).
+// o an optional number, a a desktop answer).
 #include "platform/ui/Script.h"
 
 #include <charconv>
@@ -21,6 +21,8 @@ struct CommandForm {
 constexpr CommandForm kCommands[] = {
     {"move", ScriptOp::move, "nn"},
     {"click", ScriptOp::click, "nnb"},
+    {"click-text", ScriptOp::click_text, "sb"},
+    {"click-control", ScriptOp::click_control, "wb"},
     {"down", ScriptOp::down, "nnb"},
     {"up", ScriptOp::up, "nnb"},
     {"drag", ScriptOp::drag, "nnnnb"},
@@ -28,6 +30,7 @@ constexpr CommandForm kCommands[] = {
     {"type", ScriptOp::type, "s"},
     {"wait", ScriptOp::wait, "n"},
     {"screenshot", ScriptOp::screenshot, "w"},
+    {"desktop", ScriptOp::desktop, "a"},
     {"expect-pixel", ScriptOp::expect_pixel, "nnnnno"},
     {"expect-text", ScriptOp::expect_text, "s"},
     {"expect-no-text", ScriptOp::expect_no_text, "s"},
@@ -35,6 +38,9 @@ constexpr CommandForm kCommands[] = {
     {"expect-form", ScriptOp::expect_form, "w"},
     {"expect-enabled", ScriptOp::expect_enabled, "w"},
     {"expect-disabled", ScriptOp::expect_disabled, "w"},
+    {"expect-hint", ScriptOp::expect_hint, "s"},
+    {"expect-opened", ScriptOp::expect_opened, "s"},
+    {"expect-mail", ScriptOp::expect_mail, "s"},
     {"expect-exit", ScriptOp::expect_exit, "n"},
 };
 
@@ -81,11 +87,44 @@ std::optional<int> number_of(const Token& token) {
   return value;
 }
 
+bool is_desktop_answer(const std::string& word) {
+  for (const char* answer : kDesktopAnswers) {
+    if (word == answer) return true;
+  }
+  return false;
+}
+
 std::optional<MouseButton> button_of(const std::string& word) {
   if (word == "left") return MouseButton::left;
   if (word == "right") return MouseButton::right;
   if (word == "middle") return MouseButton::middle;
   return std::nullopt;
+}
+
+// Fills the part of command that an argument of kind names from token; a
+// reason when the token does not fit.
+std::string take_argument(char kind, const CommandForm& form, const Token& token, ScriptCommand& command) {
+  if (kind == 'n' || kind == 'o') {
+    const auto value = number_of(token);
+    if (!value) return "\"" + token.text + "\" is not a whole number";
+    command.numbers.push_back(*value);
+  } else if (kind == 'b') {
+    const auto button = button_of(token.text);
+    if (!button) return "\"" + token.text + "\" is not a mouse button (left, right or middle)";
+    command.button = *button;
+  } else if (kind == 'k') {
+    const auto key = parse_key_name(token.text);
+    if (!key) return "\"" + token.text + "\" is not a key name";
+    command.key = *key;
+  } else if (kind == 's') {
+    if (!token.quoted) return std::string(form.word) + " takes a text in double quotes";
+    command.text = token.text;
+  } else if (kind == 'a' && !is_desktop_answer(token.text)) {
+    return "\"" + token.text + "\" is not a desktop answer (open-works, open-fails, mail-works or mail-missing)";
+  } else {
+    command.word = token.text;
+  }
+  return "";
 }
 
 // Fills command from the tokens after the command word; a reason when they do not fit.
@@ -97,25 +136,8 @@ std::string take_arguments(const CommandForm& form, const std::vector<Token>& to
       if (optional) continue;
       return std::string(form.word) + " needs more arguments";
     }
-    const Token& token = tokens[next++];
-    if (*kind == 'n' || *kind == 'o') {
-      const auto value = number_of(token);
-      if (!value) return "\"" + token.text + "\" is not a whole number";
-      command.numbers.push_back(*value);
-    } else if (*kind == 'b') {
-      const auto button = button_of(token.text);
-      if (!button) return "\"" + token.text + "\" is not a mouse button (left, right or middle)";
-      command.button = *button;
-    } else if (*kind == 'k') {
-      const auto key = parse_key_name(token.text);
-      if (!key) return "\"" + token.text + "\" is not a key name";
-      command.key = *key;
-    } else if (*kind == 's') {
-      if (!token.quoted) return std::string(form.word) + " takes a text in double quotes";
-      command.text = token.text;
-    } else {
-      command.word = token.text;
-    }
+    const std::string error = take_argument(*kind, form, tokens[next++], command);
+    if (!error.empty()) return error;
   }
   if (next < tokens.size()) return "too many arguments for " + std::string(form.word);
   return "";
@@ -140,6 +162,13 @@ std::string parse_line(std::string_view line, int number, std::vector<ScriptComm
 }
 
 }  // namespace
+
+const char* script_command_word(ScriptOp op) {
+  for (const CommandForm& form : kCommands) {
+    if (form.op == op) return form.word;
+  }
+  return "command";
+}
 
 Script parse_script(std::string_view source) {
   Script script;

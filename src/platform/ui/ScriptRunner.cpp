@@ -9,6 +9,7 @@
 #include "platform/gfx/ImageIO.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ScriptTargets.h"
 
 namespace thalvane::platform {
 
@@ -16,19 +17,14 @@ namespace {
 
 constexpr int kDragSteps = 4;
 
-const char* op_name(ScriptOp op) {
-  switch (op) {
-    case ScriptOp::expect_pixel: return "expect-pixel";
-    case ScriptOp::expect_text: return "expect-text";
-    case ScriptOp::expect_no_text: return "expect-no-text";
-    case ScriptOp::expect_control_text: return "expect-control-text";
-    case ScriptOp::expect_form: return "expect-form";
-    case ScriptOp::expect_enabled: return "expect-enabled";
-    case ScriptOp::expect_disabled: return "expect-disabled";
-    case ScriptOp::screenshot: return "screenshot";
-    case ScriptOp::expect_exit: return "expect-exit";
-    default: return "command";
+// Whether the message holds text in its subject, body, address or attachments.
+bool mail_contains(const MailMessage& message, const std::string& text) {
+  const auto has = [&text](const std::string& part) { return part.find(text) != std::string::npos; };
+  if (has(message.subject) || has(message.body) || has(message.to)) return true;
+  for (const auto& file : message.attachments) {
+    if (has(file.string())) return true;
   }
+  return false;
 }
 
 bool enabled_with_parents(const Control& control) {
@@ -40,8 +36,9 @@ bool enabled_with_parents(const Control& control) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Application& app, Clock& clock, Script script, std::string script_name)
-    : app_(app), clock_(clock), script_(std::move(script)), script_name_(std::move(script_name)) {}
+ScriptRunner::ScriptRunner(Application& app, Clock& clock, RecordingDesktop& desktop, Script script,
+                           std::string script_name)
+    : app_(app), clock_(clock), desktop_(desktop), script_(std::move(script)), script_name_(std::move(script_name)) {}
 
 std::string ScriptRunner::outcome() const {
   if (!failure_.empty()) return failure_;
@@ -82,6 +79,9 @@ void ScriptRunner::run(const ScriptCommand& command) {
     case ScriptOp::drag:
     case ScriptOp::key:
     case ScriptOp::type: queue_input(command); return;
+    case ScriptOp::click_text:
+    case ScriptOp::click_control: queue_click_on(command); return;
+    case ScriptOp::desktop: set_desktop_answer(command.word); return;
     case ScriptOp::wait:
     case ScriptOp::expect_exit:
       resume_at_ = clock_.monotonic_ms() + static_cast<std::uint64_t>(std::max(command.numbers[0], 0));
@@ -92,6 +92,25 @@ void ScriptRunner::run(const ScriptCommand& command) {
   app_.update_surface();
   const std::string why = command.op == ScriptOp::screenshot ? screenshot(command) : check(command);
   if (!why.empty()) fail(command, why);
+}
+
+void ScriptRunner::queue_click_on(const ScriptCommand& command) {
+  app_.update_surface();  // auto-sized labels and tabs take their size when composed
+  const ClickTarget target = command.op == ScriptOp::click_text ? control_by_caption(app_, command.text)
+                                                                : control_by_name(app_, command.word);
+  if (!target.error.empty()) return fail(command, target.error);
+  queue_click(target.at.x, target.at.y, command.button);
+}
+
+void ScriptRunner::queue_click(int x, int y, MouseButton button) {
+  queue_mouse(EventKind::mouse_move, x, y, MouseButton::none);
+  queue_mouse(EventKind::mouse_down, x, y, button);
+  queue_mouse(EventKind::mouse_up, x, y, button);
+}
+
+void ScriptRunner::set_desktop_answer(const std::string& answer) {
+  if (answer.starts_with("open-")) desktop_.set_opens(answer == "open-works");
+  else desktop_.set_has_mail_program(answer == "mail-works");
 }
 
 void ScriptRunner::queue_mouse(EventKind kind, int x, int y, MouseButton button) {
@@ -129,11 +148,7 @@ void ScriptRunner::queue_input(const ScriptCommand& command) {
   const auto& n = command.numbers;
   switch (command.op) {
     case ScriptOp::move: queue_mouse(EventKind::mouse_move, n[0], n[1], MouseButton::none); break;
-    case ScriptOp::click:
-      queue_mouse(EventKind::mouse_move, n[0], n[1], MouseButton::none);
-      queue_mouse(EventKind::mouse_down, n[0], n[1], command.button);
-      queue_mouse(EventKind::mouse_up, n[0], n[1], command.button);
-      break;
+    case ScriptOp::click: queue_click(n[0], n[1], command.button); break;
     case ScriptOp::down: queue_mouse(EventKind::mouse_down, n[0], n[1], command.button); break;
     case ScriptOp::up: queue_mouse(EventKind::mouse_up, n[0], n[1], command.button); break;
     case ScriptOp::drag:
@@ -161,6 +176,9 @@ std::string ScriptRunner::check(const ScriptCommand& command) {
     case ScriptOp::expect_text: return check_text(command, true);
     case ScriptOp::expect_no_text: return check_text(command, false);
     case ScriptOp::expect_form: return check_form(command);
+    case ScriptOp::expect_hint: return check_hint(command);
+    case ScriptOp::expect_opened:
+    case ScriptOp::expect_mail: return check_desktop(command);
     default: return check_control(command);
   }
 }
@@ -192,6 +210,30 @@ std::string ScriptRunner::check_form(const ScriptCommand& command) {
   return "the active form is " + (active ? "\"" + active->name + "\"" : std::string("none"));
 }
 
+std::string ScriptRunner::check_hint(const ScriptCommand& command) {
+  const std::string& hint = app_.shown_hint();
+  if (hint.empty()) return "no hint is shown";
+  return hint.find(command.text) != std::string::npos ? "" : "the hint is \"" + hint + "\"";
+}
+
+std::string ScriptRunner::check_desktop(const ScriptCommand& command) {
+  const bool open = command.op == ScriptOp::expect_opened;
+  const auto kind = open ? DesktopRequest::Kind::open : DesktopRequest::Kind::mail;
+  std::string opened;
+  int asked = 0;
+  for (const DesktopRequest& request : desktop_.requests()) {
+    if (request.kind != kind) continue;
+    ++asked;
+    if (open ? request.target.find(command.text) != std::string::npos : mail_contains(request.message, command.text)) {
+      return "";
+    }
+    opened += (opened.empty() ? "\"" : ", \"") + request.target + "\"";
+  }
+  if (asked == 0) return open ? "nothing was opened" : "no message was handed to the mail program";
+  if (open) return "what was opened: " + opened;
+  return "none of the " + std::to_string(asked) + " messages handed to the mail program holds it";
+}
+
 std::string ScriptRunner::check_control(const ScriptCommand& command) {
   const Control* control = app_.find_control(command.word);
   if (!control) return "no shown form has a control \"" + command.word + "\"";
@@ -211,7 +253,7 @@ std::string ScriptRunner::screenshot(const ScriptCommand& command) {
 }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
-  failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + op_name(command.op) + " failed: " + why;
+  failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + script_command_word(command.op) + " failed: " + why;
   pending_.clear();
   app_.quit();
 }

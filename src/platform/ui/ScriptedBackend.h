@@ -1,6 +1,8 @@
 // A backend that puts an event source in front of another backend: its
 // events come first, then the inner backend's; everything else is the
-// inner backend's. It lets a script drive a real window.
+// inner backend's but the desktop services, which only record: a scripted
+// run starts no other program, in a window as headless. It lets a script
+// drive a real window.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "platform/Backend.h"
 #include "platform/EventQueue.h"
+#include "platform/headless/RecordingDesktop.h"
 
 namespace thalvane::platform {
 
@@ -27,14 +30,18 @@ class ScriptedBackend final : public Backend {
   bool key_is_down(int key) override { return scripted_.key_is_down(key) || inner_.key_is_down(key); }
   Clock& clock() override { return inner_.clock(); }
   AudioOut& audio() override { return inner_.audio(); }
+  DesktopServices& desktop() override { return desktop_; }
   bool is_headless() const override { return inner_.is_headless(); }
+
+  RecordingDesktop& recording_desktop() { return desktop_; }
 
  private:
   bool from_source(InputEvent& event);
 
   Backend& inner_;
   Source source_;
-  EventQueue scripted_;  // passes the source's events on, keeping their key state
+  EventQueue scripted_{inner_.clock()};  // passes the source's events on, keeping their key state
+  RecordingDesktop desktop_;
 };
 
 }  // namespace thalvane::platform

@@ -1,0 +1,26 @@
+// Requests kept as asked; the answers those of a desktop set up as chosen.
+#include "platform/headless/RecordingDesktop.h"
+
+#include "platform/MailFile.h"
+
+namespace thalvane::platform {
+
+std::string RecordingDesktop::open_with_default_program(const std::string& target) {
+  DesktopRequest request;
+  request.target = target;
+  requests_.push_back(std::move(request));
+  return opens_ ? "" : "no program could open " + target;
+}
+
+MailHandoff RecordingDesktop::hand_to_mail_program(const MailMessage& message,
+                                                   const std::filesystem::path& fallback_folder) {
+  DesktopRequest request;
+  request.kind = DesktopRequest::Kind::mail;
+  request.message = message;
+  request.fallback_folder = fallback_folder;
+  requests_.push_back(std::move(request));
+  if (!has_mail_program_) return save_mail_file(message, fallback_folder, "there is no mail program");
+  return {true, {}, {}};  // taken by the mail program
+}
+
+}  // namespace thalvane::platform
