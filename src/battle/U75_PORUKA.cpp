@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "gui/SoundEffects.h"
+#include "gui/HelpPage.h"
 #include "platform/gfx/ImageIO.h"
 #include "rules/EffectNumbers.h"
 #include "setup/SaveGameDialog.h"
@@ -18,7 +19,6 @@ constexpr int kWidth = 346, kHeight = 240;
 constexpr int kLineX = 8, kLineWidth = 330, kLineHeight = 22;
 constexpr std::array<int, 5> kLineY = {1, 60, 83, 107, 131};
 constexpr const char* kHint = "CLICK TO CONTINUE";
-constexpr const char* kHelpPage = "help/help.htm";
 
 }  // namespace
 
@@ -98,10 +98,8 @@ const platform::Bitmap& U75_PORUKA::background(const std::string& file) {
 }
 
 void U75_PORUKA::click_line(int line) {
-  if (line == 2 && message_.line2_is_link) {
-    app().desktop().open_with_default_program(g_.base.find(kHelpPage).string());
-  }
   close();
+  if (line == 2 && message_.line2_is_link) open_help_page(app(), g_.base);
 }
 
 // The stored turn is one less than the reported one: loading the game starts

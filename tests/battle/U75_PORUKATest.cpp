@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/ImageIO.h"
+#include "rules/MessageKinds.h"
 #include "setup/SavedGame.h"
 #include "world/PlaceNames.h"
 #include "support/ScreenFixture.h"
@@ -159,6 +160,28 @@ TEST(TurnMessage, AboutMessageLinksItsSecondLine) {
   EXPECT_NE(m.lines[0].text.find("Ver 2.22"), std::string::npos);
   EXPECT_TRUE(m.line2_is_link);
   EXPECT_EQ(m.lines[1].color, colors::red);
+}
+
+// The link of the about message opens the help page, or says where it is.
+TEST(TurnMessage, AboutLinkOpensTheHelpPageOrSaysWhereItIs) {
+  for (const bool opens : {true, false}) {
+    testing::LinkedDataTree tree;
+    auto g = testing::game_on(tree);
+    platform::testing::UiDriver ui;
+    ui.backend().recording_desktop().set_opens(opens);
+    platform::testing::PlainForm below(ui.app());
+    U75_PORUKA window(ui.app(), *g, testing::generated_graphics_set());
+    g->s.message_kind = MESSAGE_ABOUT;
+    bool told = false;
+    ui.then([&] { window.show_modal(); }).click_on("lbLINE2").then([&] {
+      told = testing::shown_texts(ui.app()).find("help.htm") != std::string::npos;
+    }).key(platform::KEY_ENTER);
+    ui.run(below);
+    const auto& asked = ui.backend().recording_desktop().requests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].target.find("help.htm"), std::string::npos);
+    EXPECT_EQ(told, !opens) << "a page that cannot be opened is named to the player";
+  }
 }
 
 TEST(TurnMessage, AnyKeyClosesItLikeAClick) {
