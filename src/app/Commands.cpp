@@ -10,6 +10,7 @@
 #include "app/SimulateCommand.h"
 #include "app/ToolkitDemo.h"
 #include "app/ValidateData.h"
+#include "world/Version.h"
 
 namespace thalvane::app {
 
@@ -66,7 +67,7 @@ const std::vector<Command>& commands() {
 }
 
 std::string help_text() {
-  std::string text = "Thalvane " THALVANE_VERSION_TEXT ": turn-based naval strategy in the Second World War.\n\nUsage:\n";
+  std::string text = std::string("Thalvane ") + kVersionText + ": turn-based naval strategy in the Second World War.\n\nUsage:\n";
   for (const auto& command : commands()) {
     for (const auto& line : command.usage) text += "  " + line + "\n";
     text += "      " + command.summary + "\n";
@@ -92,7 +93,7 @@ int run_thalvane(std::vector<std::string> words) {
     return 0;
   }
   if (args.take_flag("--version")) {
-    std::cout << "Thalvane " THALVANE_VERSION_TEXT "\n" THALVANE_BUILD_TEXT "\n";
+    std::cout << "Thalvane " << kVersionText << "\n" THALVANE_BUILD_TEXT "\n";
     return 0;
   }
   const std::string word = args.take_word().value_or("");

@@ -49,4 +49,8 @@ void play_effect(platform::AudioOut& audio, platform::Clock& clock, const platfo
   if (effect->wait_ms > 0) clock.wait(effect->wait_ms);
 }
 
+void play_effect(platform::Application& app, const platform::BaseDirectory& base, std::uint8_t number) {
+  play_effect(app.backend().audio(), app.clock(), base, number);
+}
+
 }  // namespace thalvane

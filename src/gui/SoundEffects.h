@@ -10,6 +10,7 @@
 #include "platform/AudioOut.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
+#include "platform/ui/Application.h"
 
 namespace thalvane {
 
@@ -22,5 +23,8 @@ const char* effect_file(std::uint8_t number);
 // plays nothing and returns at once; a missing file plays nothing quietly.
 void play_effect(platform::AudioOut& audio, platform::Clock& clock, const platform::BaseDirectory& base,
                  std::uint8_t number);
+
+// The same on a screen: the application's sound output and clock.
+void play_effect(platform::Application& app, const platform::BaseDirectory& base, std::uint8_t number);
 
 }  // namespace thalvane

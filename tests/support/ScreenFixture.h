@@ -1,0 +1,96 @@
+// What a screen test needs: a writable copy of the generated data tree (its
+// folders linked, so saves land in the copy), the graphics set cut once per
+// test program, a game started from the catalogue, and the toolkit driven
+// headless through UiDriver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "gui/GraphicsSet.h"
+#include "platform/UiDriver.h"
+#include "platform/core/Clock.h"
+#include "platform/gfx/ImageIO.h"
+#include "platform/ui/Application.h"
+#include "setup/NewGame.h"
+#include "world/Game.h"
+
+namespace thalvane::testing {
+
+// A fresh folder whose entries link to those of the generated data tree;
+// what a test writes (saves, score tables) stays in the folder.
+class LinkedDataTree {
+ public:
+  LinkedDataTree() {
+    namespace fs = std::filesystem;
+    const fs::path data(THALVANE_DATA_DIR);
+    if (!fs::exists(data / "BAZE")) ADD_FAILURE() << "the generated data tree is missing: " << data;
+    root_ = fs::temp_directory_path() / ("thalvane-screen-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter()++));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    for (const auto& entry : fs::directory_iterator(data)) {
+      if (entry.path().filename() != "SAVE") fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+    }
+  }
+  ~LinkedDataTree() { std::filesystem::remove_all(root_); }
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path saves() const { return root_ / "SAVE"; }
+
+ private:
+  static int& counter() {
+    static int n = 0;
+    return n;
+  }
+  std::filesystem::path root_;
+};
+
+// The graphics set of the generated tree, cut on first use.
+inline const GraphicsSet& generated_graphics_set() {
+  static const auto set = [] {
+    auto loaded = std::make_unique<GraphicsSet>();
+    TypeCatalogue types;
+    const std::string error =
+        load_graphics_set(platform::BaseDirectory(THALVANE_DATA_DIR, std::filesystem::temp_directory_path()), types,
+                          *loaded);
+    if (!error.empty()) ADD_FAILURE() << error;
+    return loaded;
+  }();
+  return *set;
+}
+
+// A game on the linked tree, on a virtual clock, started from record (0: none).
+inline std::unique_ptr<Game> game_on(const LinkedDataTree& tree, int record = 0, int difficulty = CADET) {
+  auto g = std::make_unique<Game>(platform::BaseDirectory(tree.root()), std::make_unique<platform::VirtualClock>());
+  if (record > 0) {
+    const SetupResult result = new_game(*g, {record, difficulty, 0});
+    if (!result.ok) ADD_FAILURE() << "record " << record << ": " << result.message;
+  }
+  return g;
+}
+
+// Writes the surface as last composed to screenshots/<name>.png in the build
+// folder, where a person can look at every screen a test opened.
+inline void save_screenshot(const platform::Application& app, const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(THALVANE_BINARY_DIR) / "screenshots";
+  fs::create_directories(folder);
+  const std::vector<std::uint8_t> png = platform::encode_png(app.surface());
+  std::ofstream(folder / (name + ".png"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+// The texts on the surface as last composed, one string, each on its own line.
+inline std::string shown_texts(const platform::Application& app) {
+  std::string all;
+  for (const auto& t : app.screen_texts()) all += t.text + "\n";
+  return all;
+}
+
+}  // namespace thalvane::testing
