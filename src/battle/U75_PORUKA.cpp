@@ -22,10 +22,10 @@ constexpr const char* kHint = "CLICK TO CONTINUE";
 
 }  // namespace
 
-U75_PORUKA::U75_PORUKA(platform::Application& app, Game& g, const GraphicsSet& pictures)
-    : Form(app),
-      g_(g),
-      pictures_(pictures),
+U75_PORUKA::U75_PORUKA(const ScreenContext& c)
+    : Form(c.app),
+      g_(c.g),
+      pictures_(c.pictures),
       lines_{Label{*this}, Label{*this}, Label{*this}, Label{*this}, Label{*this}},
       flag_(*this),
       save_button_(*this) {

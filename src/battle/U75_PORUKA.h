@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "gui/GraphicsSet.h"
+#include "gui/ScreenContext.h"
 #include "battle/TurnMessageTexts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Form.h"
@@ -22,7 +22,7 @@ namespace thalvane {
 
 class U75_PORUKA : public platform::Form {
  public:
-  U75_PORUKA(platform::Application& app, Game& g, const GraphicsSet& pictures);
+  explicit U75_PORUKA(const ScreenContext& c);
 
   // The message on show since the last activation.
   const TurnMessage& message() const { return message_; }

@@ -3,6 +3,7 @@
 // screen asks for the one it wants by name and shows it, modally or not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/ui/Form.h"
@@ -31,10 +32,16 @@ enum class Screen : std::uint8_t {
   SERVICE_PANEL,     // U_SERVIS
 };
 
+constexpr std::size_t kScreenCount = std::size_t(Screen::SERVICE_PANEL) + 1;
+
 class ScreenSet {
  public:
   virtual ~ScreenSet() = default;
-  // The window of a screen, created at start and kept for the whole run.
+  // Whether this build has the screen (a control that would open a screen
+  // the build lacks is disabled).
+  virtual bool has(Screen screen) const = 0;
+  // The window of a screen, created at start and kept for the whole run;
+  // only for a screen the set has.
   virtual platform::Form& form(Screen screen) = 0;
 };
 

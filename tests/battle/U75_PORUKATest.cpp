@@ -100,12 +100,12 @@ class TurnMessageKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(TurnMessageKinds, ShowsItsLinesBackgroundAndFlag) {
   const KindCase& c = GetParam();
-  testing::LinkedDataTree tree;
-  auto g = testing::game_on(tree, 1);  // PRINCE OF WALES: Japan against Great Britain
+  testing::ScreenRig rig(1);  // PRINCE OF WALES: Japan against Great Britain
+  auto& g = rig.g;
+  auto& ui = rig.ui;
+  auto& tree = rig.tree;
   c.arrange(g->s);
-  platform::testing::UiDriver ui;
-  platform::testing::PlainForm below(ui.app());
-  U75_PORUKA window(ui.app(), *g, testing::generated_graphics_set());
+  U75_PORUKA window(rig.context());
   g->s.message_kind = std::uint8_t(c.kind);
   bool closed = false;
   ui.then([&] { window.show_modal(); closed = true; }).then([&] {
@@ -133,7 +133,7 @@ TEST_P(TurnMessageKinds, ShowsItsLinesBackgroundAndFlag) {
     const platform::Bitmap flag = testing::generated_graphics_set().flags.picture(c.flag_nation - 1);
     EXPECT_TRUE(shows_at(surface, flag, kLeft + 145, kTop + 20)) << c.what << ": flag of nation " << c.flag_nation;
   }).click(kLeft + 300, kTop + 180).then([&] { EXPECT_TRUE(closed) << "a click closes it"; });
-  ui.run(below);
+  rig.run();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TurnMessageKinds, ::testing::ValuesIn(kKinds),
@@ -165,18 +165,16 @@ TEST(TurnMessage, AboutMessageLinksItsSecondLine) {
 // The link of the about message opens the help page, or says where it is.
 TEST(TurnMessage, AboutLinkOpensTheHelpPageOrSaysWhereItIs) {
   for (const bool opens : {true, false}) {
-    testing::LinkedDataTree tree;
-    auto g = testing::game_on(tree);
-    platform::testing::UiDriver ui;
+    testing::ScreenRig rig;
+    auto& ui = rig.ui;
     ui.backend().recording_desktop().set_opens(opens);
-    platform::testing::PlainForm below(ui.app());
-    U75_PORUKA window(ui.app(), *g, testing::generated_graphics_set());
-    g->s.message_kind = MESSAGE_ABOUT;
+    U75_PORUKA window(rig.context());
+    rig.g->s.message_kind = MESSAGE_ABOUT;
     bool told = false;
     ui.then([&] { window.show_modal(); }).click_on("lbLINE2").then([&] {
       told = testing::shown_texts(ui.app()).find("help.htm") != std::string::npos;
     }).key(platform::KEY_ENTER);
-    ui.run(below);
+    rig.run();
     const auto& asked = ui.backend().recording_desktop().requests();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].target.find("help.htm"), std::string::npos);
@@ -185,37 +183,32 @@ TEST(TurnMessage, AboutLinkOpensTheHelpPageOrSaysWhereItIs) {
 }
 
 TEST(TurnMessage, AnyKeyClosesItLikeAClick) {
-  testing::LinkedDataTree tree;
-  auto g = testing::game_on(tree, 1);
-  platform::testing::UiDriver ui;
-  platform::testing::PlainForm below(ui.app());
-  U75_PORUKA window(ui.app(), *g, testing::generated_graphics_set());
-  g->s.message_kind = 57;
+  testing::ScreenRig rig(1);
+  U75_PORUKA window(rig.context());
+  rig.g->s.message_kind = MESSAGE_OUT_OF_RESOURCES;
   bool closed = false;
-  ui.then([&] { window.show_modal(); closed = true; }).key('x').then([&] { EXPECT_TRUE(closed); });
-  ui.run(below);
+  rig.ui.then([&] { window.show_modal(); closed = true; }).key('x').then([&] { EXPECT_TRUE(closed); });
+  rig.run();
 }
 
 // Saving from the report of turn 7 stores turn 6, so that the loaded game's
 // next player phase reports turn 7 again; the proposed name carries that turn.
 TEST(TurnMessage, SaveGameStoresTheTurnBeforeTheReportedOne) {
-  testing::LinkedDataTree tree;
-  auto g = testing::game_on(tree, 1);
+  testing::ScreenRig rig(1);
+  auto& g = rig.g;
   g->s.GVREME = 7;
-  g->s.message_kind = 1;
-  platform::testing::UiDriver ui;
-  platform::testing::PlainForm below(ui.app());
-  U75_PORUKA window(ui.app(), *g, testing::generated_graphics_set());
+  g->s.message_kind = MESSAGE_TURN_REPORT;
+  U75_PORUKA window(rig.context());
   bool closed = false;
-  ui.then([&] { window.show_modal(); closed = true; })
+  rig.ui.then([&] { window.show_modal(); closed = true; })
       .click_on("btSAVE")
       .key(platform::KEY_ENTER)  // the save dialog: take the proposed name
       .then([&] { EXPECT_TRUE(closed) << "saving closes the window"; });
-  ui.run(below);
+  rig.run();
   EXPECT_EQ(g->s.GVREME, 7);
-  const auto file = tree.saves() / "prince of wales t6.sav";
+  const auto file = rig.tree.saves() / "prince of wales t6.sav";
   ASSERT_TRUE(std::filesystem::exists(file));
-  auto loaded = testing::game_on(tree);
+  auto loaded = testing::game_on(rig.tree);
   ASSERT_TRUE(load_game(*loaded, file).ok);
   EXPECT_EQ(loaded->s.GVREME, 6);
 }

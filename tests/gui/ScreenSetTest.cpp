@@ -21,6 +21,7 @@ using platform::testing::UiDriver;
 class TwoScreens : public ScreenSet {
  public:
   explicit TwoScreens(platform::Application& app) : message(app, "message"), other(app, "other") {}
+  bool has(Screen) const override { return true; }
   platform::Form& form(Screen screen) override { return screen == Screen::TURN_MESSAGE ? message : other; }
   PlainForm message, other;
 };

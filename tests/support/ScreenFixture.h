@@ -1,12 +1,14 @@
 // What a screen test needs: a writable copy of the generated data tree (its
 // folders linked, so saves land in the copy), the graphics set cut once per
-// test program, a game started from the catalogue, and the toolkit driven
-// headless through UiDriver.
+// test program, a game started from the catalogue, the toolkit driven
+// headless through UiDriver, and a screen set the test fills with the
+// screens it opens.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include "gui/GraphicsSet.h"
+#include "gui/ScreenContext.h"
 #include "platform/UiDriver.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/ImageIO.h"
@@ -52,7 +55,7 @@ class LinkedDataTree {
 };
 
 // The graphics set of the generated tree, cut on first use.
-inline const GraphicsSet& generated_graphics_set() {
+inline GraphicsSet& generated_graphics_set() {
   static const auto set = [] {
     auto loaded = std::make_unique<GraphicsSet>();
     TypeCatalogue types;
@@ -74,6 +77,45 @@ inline std::unique_ptr<Game> game_on(const LinkedDataTree& tree, int record = 0,
   }
   return g;
 }
+
+// The screens a test has made, by name; has() is false for the others.
+class TestScreens : public ScreenSet {
+ public:
+  void add(Screen screen, platform::Form& form) { forms_[screen] = &form; }
+  bool has(Screen screen) const override { return forms_.count(screen) > 0; }
+  platform::Form& form(Screen screen) override {
+    EXPECT_TRUE(has(screen)) << "the test made no screen " << int(screen);
+    return *forms_.at(screen);
+  }
+
+ private:
+  std::map<Screen, platform::Form*> forms_;
+};
+
+// A screen test's world: the linked tree, a game on the application's clock
+// (started from record when it is not 0), the headless toolkit, the screen
+// set, and a plain form below the tested screen, which is run as the main
+// form.
+struct ScreenRig {
+  explicit ScreenRig(int record = 0, int difficulty = CADET)
+      : g(std::make_unique<Game>(platform::BaseDirectory(tree.root()),
+                                 std::make_unique<platform::BorrowedClock>(ui.app().clock()))),
+        below(ui.app(), "below") {
+    if (record > 0) {
+      const SetupResult result = new_game(*g, {record, difficulty, 0});
+      if (!result.ok) ADD_FAILURE() << "record " << record << ": " << result.message;
+    }
+  }
+  ScreenContext context() { return {ui.app(), *g, generated_graphics_set(), screens}; }
+  // Runs the queued steps with the plain form as the main form.
+  void run() { ui.run(below); }
+
+  LinkedDataTree tree;
+  platform::testing::UiDriver ui;
+  std::unique_ptr<Game> g;
+  TestScreens screens;
+  platform::testing::PlainForm below;
+};
 
 // Writes the surface as last composed to screenshots/<name>.png in the build
 // folder, where a person can look at every screen a test opened.

@@ -1,0 +1,54 @@
+// The screen set of the program: the table of the game's windows in the
+// order the game creates them (the main menu first, it is the main form).
+#include "app/GameScreens.h"
+
+#include <cassert>
+#include <functional>
+
+#include "battle/U75_PORUKA.h"
+#include "platform/core/Clock.h"
+
+namespace thalvane::app {
+
+namespace {
+
+using MakeScreen = std::function<std::unique_ptr<platform::Form>(const ScreenContext&)>;
+
+template <typename Window>
+MakeScreen make() {
+  return [](const ScreenContext& c) { return std::make_unique<Window>(c); };
+}
+
+struct ScreenMaker {
+  Screen screen;
+  MakeScreen make;
+};
+
+// The windows this build has, in the order the game creates them: main menu,
+// loading screen, purchase, battle window, service panel, game list,
+// briefing, mission end, losses, turn message, HQ, hall of fame, difficulty
+// and side texts (one window, U130_TEKST, for both names), score
+// submission, picture screen, tutorial.
+const ScreenMaker kScreens[] = {
+    {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+};
+
+}  // namespace
+
+GameScreens::GameScreens(platform::Application& app, platform::BaseDirectory base)
+    : game_(std::make_unique<Game>(std::move(base), std::make_unique<platform::BorrowedClock>(app.clock()))),
+      pictures_(std::make_unique<GraphicsSet>()),
+      context_{app, *game_, *pictures_, *this} {
+  for (const ScreenMaker& maker : kScreens) forms_[std::size_t(maker.screen)] = maker.make(context_);
+}
+
+GameScreens::~GameScreens() = default;
+
+bool GameScreens::has(Screen screen) const { return forms_[std::size_t(screen)] != nullptr; }
+
+platform::Form& GameScreens::form(Screen screen) {
+  assert(has(screen) && "a screen this build lacks was asked for; its control should be disabled");
+  return *forms_[std::size_t(screen)];
+}
+
+}  // namespace thalvane::app

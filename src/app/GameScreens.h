@@ -1,0 +1,34 @@
+// Every window of the game, created at start in the game's order and kept
+// for the whole run, handed out by name: the app's screen set. It owns the
+// game and the graphics set that the screens share.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "gui/ScreenContext.h"
+#include "platform/core/Paths.h"
+
+namespace thalvane::app {
+
+class GameScreens final : public ScreenSet {
+ public:
+  // A game reading base, keeping time by the application's clock, and every
+  // screen this build has.
+  GameScreens(platform::Application& app, platform::BaseDirectory base);
+  ~GameScreens() override;
+
+  bool has(Screen screen) const override;
+  platform::Form& form(Screen screen) override;
+
+  Game& game() { return *game_; }
+  GraphicsSet& pictures() { return *pictures_; }
+
+ private:
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<GraphicsSet> pictures_;
+  ScreenContext context_;
+  std::array<std::unique_ptr<platform::Form>, kScreenCount> forms_;
+};
+
+}  // namespace thalvane::app
