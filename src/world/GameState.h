@@ -264,6 +264,9 @@ struct GameState {
   std::uint8_t G_MOD_GRUPNI = 0;      // group mode (GroupMode)
   std::uint8_t selection_active = 0;  // 1 while a unit is marked and may take an order
   std::uint8_t range_circle_shown = 0;  // a player unit's range circle is on the map
+  // The battle window's air panel lists aircraft waiting to be placed; the
+  // purchase screen sets it when it has created aircraft.
+  std::uint8_t air_panel_shown = 0;
   std::uint8_t mission_over = 0;
   std::uint8_t mission_result = 0;
   std::uint8_t opponent_busy = 0;

@@ -49,6 +49,7 @@ void clear_mission_variables(GameState& s) {
   s.message_kind = 0;
   s.mission_prepared = 0;
   s.reload_flag = 0;
+  s.air_panel_shown = 0;
 }
 
 // Kept as the game does it: only ports 1..20 are cleared here; loading a map
