@@ -6,6 +6,9 @@
 #include <functional>
 
 #include "battle/U75_PORUKA.h"
+#include "scores/U85_KRAJ.h"
+#include "scores/U90_FLOTA.h"
+#include "scores/U95_HQ.h"
 #include "platform/core/Clock.h"
 
 namespace thalvane::app {
@@ -30,7 +33,10 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::MISSION_END, make<U85_KRAJ>()},
+    {Screen::LOSSES, make<U90_FLOTA>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::HQ, make<U95_HQ>()},
 };
 
 }  // namespace

@@ -1,0 +1,25 @@
+// Cutting the medal sheet and choosing a medal.
+#include "scores/MedalSheet.h"
+
+#include "world/GameState.h"
+
+namespace thalvane {
+
+int medal_index(int result, int nation) {
+  if (!is_victory(result)) return -1;
+  const int column = RESULT_MAJOR_VICTORY - result;
+  const int row = nation == NATION_GERMANY || nation == NATION_JAPAN ? 1 : 0;
+  return 3 * row + column;
+}
+
+const platform::PictureList& MedalSheet::medals(PictureFiles& files) {
+  if (cut_) return medals_;
+  cut_ = true;
+  const platform::Bitmap& sheet = files.get("\\BMP\\MR_MED.BMP");
+  if (sheet.empty()) return medals_;
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 3; ++column) medals_.add(sheet, 71 * column, 101 * row);
+  return medals_;
+}
+
+}  // namespace thalvane
