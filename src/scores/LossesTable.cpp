@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "scores/UnitPictures.h"
 #include "world/TypeCatalogue.h"
 
 namespace thalvane {
@@ -123,13 +124,14 @@ void draw_frame(platform::Canvas& canvas, const GraphicsSet& pictures, const Gam
   }
 }
 
+// On a blue square, as the HQ screen shows the fleet, so that a small ship
+// shows on any background.
 void draw_picture(platform::Canvas& canvas, const GraphicsSet& pictures, const TypeCatalogue& types,
                   const LossPicture& p) {
   const GraphicsSet::List& list = p.players ? pictures.player_units : pictures.computer_units;
   const int row = types.type(p.type).picture_row + (p.stern ? 1 : 0);
   constexpr int kHeadingNorth = 6;
-  canvas.stretch_draw({p.at.x, p.at.y, p.at.x + kPicture, p.at.y + kPicture}, list.picture(8 * row + kHeadingNorth),
-                      colors::white);
+  draw_on_blue(canvas, list, 8 * row + kHeadingNorth, {p.at.x, p.at.y, p.at.x + kPicture, p.at.y + kPicture});
 }
 
 }  // namespace
@@ -145,7 +147,8 @@ void draw_losses_table(platform::Canvas& canvas, const GraphicsSet& pictures, co
   draw_frame(canvas, pictures, g.s, title_x);
   const LossesLayout layout = losses_layout(g.s, g.types);
   for (const LossPicture& p : layout.pictures) draw_picture(canvas, pictures, g.types, p);
-  canvas.font = platform::font_pixels("Arial", 9, true);
+  canvas.font = platform::font_pixels("Arial", 10, true);
+  canvas.brush = {colors::black, platform::BrushStyle::solid};
   for (const LossCount& c : layout.counts) {
     canvas.font.color = c.players ? colors::aqua : colors::red;
     canvas.text_out(c.at.x, c.at.y, c.text);

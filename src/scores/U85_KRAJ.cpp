@@ -71,9 +71,9 @@ void U85_KRAJ::lay_out_lines() {
     int y, height, pixels;
   };
   const Line lines[] = {{lbTEXT, "lbTEXT", 42, 46, 40},
-                        {lbRANK, "lbRANK", 92, 24, 20},
-                        {lbmisSCORE, "lbmisSCORE", 118, 24, 20},
-                        {LBcamSCORE, "LBcamSCORE", 144, 24, 20}};
+                        {lbRANK, "lbRANK", 92, 24, 18},
+                        {lbmisSCORE, "lbmisSCORE", 118, 24, 18},
+                        {LBcamSCORE, "LBcamSCORE", 144, 24, 18}};
   for (const Line& l : lines) {
     l.label.name = l.name;
     l.label.auto_size = false;

@@ -8,6 +8,7 @@
 #include "rules/EndMission.h"
 #include "scores/FleetChart.h"
 #include "scores/OrderOfBattle.h"
+#include "scores/UnitPictures.h"
 #include "setup/SaveGameDialog.h"
 #include "world/Units.h"
 
@@ -69,14 +70,6 @@ void draw_points(platform::Canvas& canvas, int x, int y, int points, PointRow ro
     const int left = x + 170 + row.offset + 5 * (k - 1);
     canvas.fill_rect({left, y + 5, left + 3, y + 8});
   }
-}
-
-// A unit picture on a blue square, scaled to half its size.
-void draw_on_blue(platform::Canvas& canvas, const platform::PictureList& list, int index, platform::Rect into) {
-  platform::Bitmap square(list.width(), list.height(), colors::blue);
-  platform::Canvas on_square(square);
-  list.draw(on_square, 0, 0, index);
-  canvas.stretch_draw(into, square);
 }
 
 void shadowed_text(platform::Canvas& canvas, int x, int y, const std::string& text, Color under, Color over) {

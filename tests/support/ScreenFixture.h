@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <fstream>
 #include <memory>
@@ -38,15 +40,30 @@ class LinkedDataTree {
                                          std::to_string(counter()++));
     fs::remove_all(root_);
     fs::create_directories(root_);
-    for (const auto& entry : fs::directory_iterator(data)) {
-      if (entry.path().filename() != "SAVE") fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
-    }
+    link_entries(data, root_, {"SAVE", "BAZE"});
+    // BAZE holds the score tables, which the game replaces there: its
+    // entries are linked one by one, and a replaced table stays in the copy.
+    fs::create_directory(root_ / "BAZE");
+    link_entries(data / "BAZE", root_ / "BAZE", {});
   }
   ~LinkedDataTree() { std::filesystem::remove_all(root_); }
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path saves() const { return root_ / "SAVE"; }
 
  private:
+  static void link_entries(const std::filesystem::path& from, const std::filesystem::path& to,
+                           std::initializer_list<const char*> except) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(from)) {
+      const auto name = entry.path().filename();
+      if (std::find(except.begin(), except.end(), name.string()) != except.end()) continue;
+      if (entry.is_directory()) {
+        fs::create_directory_symlink(entry.path(), to / name);
+      } else {
+        fs::create_symlink(entry.path(), to / name);
+      }
+    }
+  }
   static int& counter() {
     static int n = 0;
     return n;
