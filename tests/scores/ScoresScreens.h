@@ -19,6 +19,7 @@ class BattleEndView : public NullView {
   BattleEndView(platform::Clock& clock, ScreenSet& screens) : NullView(clock, {}), screens_(screens) {}
   void end_battle() override {
     ++ended;
+    if (screens_.has(Screen::BATTLE)) screens_.form(Screen::BATTLE).hide();
     if (screens_.has(Screen::MISSION_END)) screens_.form(Screen::MISSION_END).show_modal();
   }
   int ended = 0;
@@ -61,6 +62,12 @@ inline platform::Bitmap tree_picture(const LinkedDataTree& tree, const std::stri
 
 inline bool shown(const platform::Application& app, const std::string& text) {
   return shown_texts(app).find(text) != std::string::npos;
+}
+
+// Whether the control of that name is on a shown form and showing.
+inline bool showing(const platform::Application& app, const char* control) {
+  const platform::Control* c = app.find_control(control);
+  return c && c->showing();
 }
 
 }  // namespace thalvane::testing

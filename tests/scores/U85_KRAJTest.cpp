@@ -54,10 +54,7 @@ struct MissionEndRig {
       EndMission(*rig.g);
     });
   }
-  bool showing(const char* control) {
-    const platform::Control* c = app().find_control(control);
-    return c && c->showing();
-  }
+  bool showing(const char* control) { return testing::showing(app(), control); }
 
   ScreenRig rig;
   U85_KRAJ end;

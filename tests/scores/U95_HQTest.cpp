@@ -52,10 +52,7 @@ struct HqRig {
       hq.show_modal();
     });
   }
-  bool showing(const char* control) {
-    const platform::Control* c = app().find_control(control);
-    return c && c->showing();
-  }
+  bool showing(const char* control) { return testing::showing(app(), control); }
 
   ScreenRig rig;
   U95_HQ hq;
