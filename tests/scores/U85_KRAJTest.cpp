@@ -12,6 +12,7 @@
 #include "setup/PrepareMission.h"
 #include "world/HallOfFameFile.h"
 #include "world/ScenarioFile.h"
+#include "world/ScenarioQueries.h"
 
 namespace thalvane::testing {
 namespace {
@@ -231,6 +232,37 @@ TEST(MissionEnd, CampaignGoesOnToItsSecondMission) {
   EXPECT_EQ(s.campaign.score, score);
   EXPECT_EQ(s.campaign.missions[1].result, RESULT_VICTORY);
   EXPECT_EQ(s.player_nation, NATION_JAPAN);
+}
+
+// The screen shows again for the campaign's second mission, as it was at
+// first, and moves the campaign on to its third.
+TEST(MissionEnd, CampaignMovesOnAgainAfterItsSecondMission) {
+  MissionEndRig r(53);
+  std::uint16_t first = 0, second = 0;
+  r.end_with(RESULT_VICTORY).then([&] { first = r.s().BOD; }).click_on("SBtOK").click(400, 300);
+  r.end_with(RESULT_MINOR_VICTORY).then([&] {
+    second = r.s().BOD;
+    EXPECT_TRUE(r.end.is_active());
+    EXPECT_TRUE(r.showing("SBtOK"));
+    EXPECT_FALSE(r.showing("SBttOK2"));
+    EXPECT_FALSE(r.showing("edIME"));
+    EXPECT_TRUE(shown(r.app(), "MINOR VICTORY"));
+    EXPECT_TRUE(shown(r.app(), "CURRENT CAMPAIGN SCORE: " + std::to_string(first + second)));
+  }).click_on("SBtOK").then([&] {
+    const ScenarioFileResult catalogue = read_scenario_file(r.rig.g->base);
+    const int third = number_of_key(catalogue.records, 172);  // the campaign's third mission
+    ASSERT_GT(third, 0);
+    EXPECT_TRUE(shown(r.app(), catalogue.records[std::size_t(third - 1)].name.str()));
+  }).click(400, 300);
+  r.rig.run();
+  const CampaignRecord& c = r.s().campaign;
+  EXPECT_EQ(r.briefing.activations, 2);
+  EXPECT_EQ(c.position, 3);
+  EXPECT_EQ(r.s().IDX_SCEN, 172);
+  EXPECT_EQ(c.missions[1].result, RESULT_VICTORY);
+  EXPECT_EQ(c.missions[2].result, RESULT_MINOR_VICTORY);
+  EXPECT_EQ(c.missions[2].score, second);
+  EXPECT_EQ(c.score, first + second);
 }
 
 // The last mission won: the final rank, the campaign score offered to the
