@@ -5,7 +5,7 @@
 #include "gui/SoundEffects.h"
 #include "platform/ui/Dialogs.h"
 #include "rules/EffectNumbers.h"
-#include "rules/HallOfFameEntry.h"
+#include "rules/HallOfFame.h"
 #include "rules/MessageKinds.h"
 #include "scores/CampaignProgression.h"
 #include "scores/LossesTable.h"
@@ -146,8 +146,7 @@ void U85_KRAJ::name_entered() {
   first_paint_ = false;
   invalidate_paint();
   const int table = g_.s.TIP_IGRE;
-  const std::string error = SaveHallOfFameEntry(g_, table, *name);
-  if (!error.empty()) platform::message_box(app(), error);
+  SaveHallOfFameEntry(g_, table, *name, [this](const std::string& message) { platform::message_box(app(), message); });
   if (!screens_.has(Screen::HALL_OF_FAME)) return;
   platform::Form& hall = screens_.form(Screen::HALL_OF_FAME);
   hall.tag = table;  // the table shown
@@ -158,8 +157,9 @@ void U85_KRAJ::click_on_screen() {
   if (g_.s.mission_result == RESULT_DEFEAT || g_.s.mission_result == RESULT_ABORTED) finish();
 }
 
-// The whole next mission runs inside the briefing's modal loop, after this
-// screen has left the screen stack.
+// The next mission's briefing opens once this screen has left the screen
+// stack; the turn message shows over this screen, whose picture stays as it
+// was painted although the state is reset.
 void U85_KRAJ::finish() {
   if (finishing_) return;
   finishing_ = true;

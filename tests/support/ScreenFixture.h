@@ -7,9 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 #include <map>
 #include <fstream>
 #include <memory>
@@ -40,28 +38,27 @@ class LinkedDataTree {
                                          std::to_string(counter()++));
     fs::remove_all(root_);
     fs::create_directories(root_);
-    link_entries(data, root_, {"SAVE", "BAZE"});
-    // BAZE holds the score tables, which the game replaces there: its
-    // entries are linked one by one, and a replaced table stays in the copy.
-    fs::create_directory(root_ / "BAZE");
-    link_entries(data / "BAZE", root_ / "BAZE", {});
+    for (const auto& entry : fs::directory_iterator(data)) {
+      const fs::path name = entry.path().filename();
+      if (name == "BAZE") link_baze(entry.path());
+      else if (name != "SAVE") fs::create_directory_symlink(entry.path(), root_ / name);
+    }
   }
   ~LinkedDataTree() { std::filesystem::remove_all(root_); }
   const std::filesystem::path& root() const { return root_; }
   std::filesystem::path saves() const { return root_ / "SAVE"; }
 
  private:
-  static void link_entries(const std::filesystem::path& from, const std::filesystem::path& to,
-                           std::initializer_list<const char*> except) {
+  // BAZE holds the score tables, which the game rewrites: they are copied,
+  // the rest of the folder linked.
+  void link_baze(const std::filesystem::path& baze) {
     namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(from)) {
-      const auto name = entry.path().filename();
-      if (std::find(except.begin(), except.end(), name.string()) != except.end()) continue;
-      if (entry.is_directory()) {
-        fs::create_directory_symlink(entry.path(), to / name);
-      } else {
-        fs::create_symlink(entry.path(), to / name);
-      }
+    fs::create_directory(root_ / "BAZE");
+    for (const auto& entry : fs::directory_iterator(baze)) {
+      const fs::path target = root_ / "BAZE" / entry.path().filename();
+      if (entry.path().extension() == ".OBJ") fs::copy_file(entry.path(), target);
+      else if (entry.is_directory()) fs::create_directory_symlink(entry.path(), target);
+      else fs::create_symlink(entry.path(), target);
     }
   }
   static int& counter() {

@@ -1,7 +1,7 @@
 // Where a score enters the hall of fame and the entry a mission or a
 // campaign leaves there: the table's edges, ties, a full table, the entry's
-// fields and a damaged table left alone.
-#include "rules/HallOfFameEntry.h"
+// fields, and a damaged table named to the player.
+#include "rules/HallOfFame.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,9 @@ class HallOfFameEntry : public ::testing::Test {
     const auto bytes = hall_of_fame_bytes(t);
     tree.write("BAZE/SK" + std::to_string(table) + ".OBJ", std::string(bytes.begin(), bytes.end()));
   }
+  int save(int table, std::string_view name) {
+    return SaveHallOfFameEntry(*game, table, name, [this](const std::string& m) { told += m; });
+  }
   HallOfFameTable read_table(int table) {
     const HallOfFameFileResult file = read_hall_of_fame(game->base, table);
     EXPECT_TRUE(file.ok()) << file.error;
@@ -51,6 +54,7 @@ class HallOfFameEntry : public ::testing::Test {
 
   TempTree tree;
   std::unique_ptr<Game> game;
+  std::string told;
 };
 
 TEST_F(HallOfFameEntry, PlaceAtTheTablesEdgesAndTies) {
@@ -93,7 +97,7 @@ TEST_F(HallOfFameEntry, EntryMovesThePlacesBelowAndDropsTheLast) {
         table_of({900, 800, 700, 600, 500, 450, 400, 350, 300, 250, 200, 150, 100, 50, 4});
     write_table(GAME_SINGLE_MISSION, before);
     game->s.BOD = static_cast<std::uint16_t>(c.score);
-    ASSERT_EQ(SaveHallOfFameEntry(*game, GAME_SINGLE_MISSION, "Admiral Nobody"), "");
+    ASSERT_EQ(save(GAME_SINGLE_MISSION, "Admiral Nobody"), c.place);
     const HallOfFameTable after = read_table(GAME_SINGLE_MISSION);
     for (int p = 1; p < c.place; ++p) EXPECT_EQ(after[p - 1].score, before[p - 1].score) << "place " << p;
     EXPECT_EQ(after[c.place - 1].name.str(), "Admiral Nobody");
@@ -110,7 +114,7 @@ TEST_F(HallOfFameEntry, MissionEntryHoldsItsMedalKeyAndRank) {
     write_table(GAME_SINGLE_MISSION, {});
     game->s.mission_result = static_cast<std::uint8_t>(c.result);
     game->s.BOD = 600;  // above 12/13 of the mission value 550: the best rank of a mission
-    ASSERT_EQ(SaveHallOfFameEntry(*game, GAME_SINGLE_MISSION, "Fifteen chars.."), "");
+    ASSERT_EQ(save(GAME_SINGLE_MISSION, "Fifteen chars.."), 1);
     const HallOfFameRecord r = read_table(GAME_SINGLE_MISSION)[0];
     EXPECT_EQ(r.name.str(), "Fifteen chars..") << "a name of exactly 15 characters is stored whole";
     EXPECT_EQ(r.key, 83);
@@ -130,9 +134,10 @@ TEST_F(HallOfFameEntry, CampaignEntryCountsTheMedalsOfItsMissions) {
   s.campaign.name.set("IMPERIAL NAVY");
   s.campaign.score = 1200;
   s.BOD = 1;  // the campaign's score counts, not the last mission's
+  s.mission_result = RESULT_MAJOR_VICTORY;
   const int results[] = {3, 3, 2, 1, 2, 3};
   for (int m = 1; m <= 6; ++m) s.campaign.missions[m] = {std::uint8_t(results[m - 1]), 200, 550};
-  ASSERT_EQ(SaveHallOfFameEntry(*game, GAME_CAMPAIGN, "Togo"), "");
+  ASSERT_EQ(save(GAME_CAMPAIGN, "Togo"), 1);
   const HallOfFameRecord r = read_table(GAME_CAMPAIGN)[0];
   EXPECT_EQ(r.score, 1200);
   EXPECT_EQ(r.key, 209);
@@ -140,16 +145,12 @@ TEST_F(HallOfFameEntry, CampaignEntryCountsTheMedalsOfItsMissions) {
   EXPECT_EQ(std::tuple(int(r.major_victories), int(r.victories), int(r.minor_victories)), std::tuple(3, 2, 1));
 }
 
-TEST_F(HallOfFameEntry, DamagedTableIsLeftAsItIs) {
+TEST_F(HallOfFameEntry, DamagedTableIsNamedToThePlayer) {
   tree.write("BAZE/SK2.OBJ", "short");
   game->s.BOD = 500;
-  EXPECT_EQ(QualifyingPlace(*game, 500), 0);
-  EXPECT_EQ(SaveHallOfFameEntry(*game, GAME_SINGLE_MISSION, "x"), "");
-  // When the place comes from another table, the damaged one is named.
-  write_table(GAME_DEATH_MATCH, {});
-  game->s.TIP_IGRE = GAME_DEATH_MATCH;
-  EXPECT_NE(SaveHallOfFameEntry(*game, GAME_SINGLE_MISSION, "x").find("SK2.OBJ"), std::string::npos);
-  EXPECT_EQ(std::filesystem::file_size(tree.root() / "BAZE/SK2.OBJ"), 5u);
+  EXPECT_EQ(QualifyingPlace(*game, 500), 1) << "a table that cannot be used counts as empty";
+  save(GAME_SINGLE_MISSION, "x");
+  EXPECT_NE(told.find("SK2.OBJ"), std::string::npos) << told;
 }
 
 }  // namespace

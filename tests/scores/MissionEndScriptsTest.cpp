@@ -33,9 +33,9 @@ platform::Script tail_of(const std::string& file) {
   return script;
 }
 
-class ScreenScripts : public ::testing::TestWithParam<const char*> {};
+class MissionEndScripts : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ScreenScripts, RunFromTheHqButtonOn) {
+TEST_P(MissionEndScripts, RunFromTheHqButtonOn) {
   ScreenRig rig(1);
   rig.below.name = "TF2_MENI";
   U95_HQ hq(rig.context());
@@ -61,7 +61,7 @@ TEST_P(ScreenScripts, RunFromTheHqButtonOn) {
   EXPECT_EQ(runner.outcome(), "") << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScreenScripts, ::testing::Values("U95_HQ.script", "U90_FLOTA.script", "U85_KRAJ.script"),
+INSTANTIATE_TEST_SUITE_P(Scripts, MissionEndScripts, ::testing::Values("U95_HQ.script", "U90_FLOTA.script", "U85_KRAJ.script"),
                          [](const auto& info) { return std::string(info.param).substr(0, std::string(info.param).find('.')); });
 
 }  // namespace
