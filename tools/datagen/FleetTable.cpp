@@ -173,9 +173,9 @@ const std::vector<Fleet>& table() {
       // 46 PATROL BOATS: harbour patrol / torpedo boat flotillas
       {200, {{23, 4}, {23, 4}, {26, 3}, {20, 2}, {40, 1}}},
       {201, {{26, 3}, {26, 3}, {26, 2}, {23, 2}, {43, 1}, {10, 2}, {40, 2}}},
-      // 47 IRON SEA: ore ships and escort / submarines and a cruiser
+      // 47 IRON SEA: ore ships and escort / submarines, a cruiser and a naval aircraft
       {137, {{6, 4}, {46, 2}, {43, 3}, {26, 2}, {30, 2}}},
-      {138, {{13, 2}, {13, 2}, {10, 2}, {43, 2}, {40, 2}, {56, 1}, {83, 2}, {16, 1}}},
+      {138, {{13, 2}, {13, 2}, {10, 2}, {43, 2}, {40, 2}, {56, 1}, {83, 1}, {16, 1}}},
       // 48 NORMANDY: bombardment and assault force / coastal forces
       {147, {{63, 2}, {56, 2}, {50, 2}, {43, 4}, {40, 4}, {46, 2}, {71, 1}, {80, 3}, {86, 2}}},
       {148, {{56, 1, 43, 1}, {53, 1, 46, 1}, {50, 1, 40, 1}, {46, 3}, {43, 3}, {26, 3}, {26, 3}, {23, 3},
