@@ -111,6 +111,25 @@ TEST_P(HqOrderOfBattle, ListsTheFleetUnderItsObjective) {
 
 INSTANTIATE_TEST_SUITE_P(Missions, HqOrderOfBattle, ::testing::ValuesIn(kOrders));
 
+// 25 units: slots 22 to 25 in a second column with its own headers,
+// parted from the first by a line.
+TEST(HqScreen, LargeFleetFillsTheSecondColumn) {
+  HqRig r(1);
+  GameState& s = r.rig.g->s;
+  for (int slot = s.BrBROD + 1; slot <= 25; ++slot) unit(s, PLAYER_BASE + slot) = unit(s, PLAYER_BASE + 2);
+  s.BrBROD = 25;
+  r.open().then([&] {
+    testing::save_screenshot(r.app(), "U95_HQ 25 units");
+    const auto& texts = r.app().screen_texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "Speed"; }), 2);
+    EXPECT_EQ(r.app().surface().color_at(305, 300), colors::black) << "the line between the columns";
+    const auto name = std::find_if(texts.begin(), texts.end(),
+                                   [&](const auto& t) { return t.text == unit(s, PLAYER_BASE + 22).IME.str() && t.area.x1 > 300; });
+    EXPECT_NE(name, texts.end()) << "slot 22 heads the second column";
+  });
+  r.rig.run();
+}
+
 TEST(HqScreen, ButtonsOfScreensTheBuildLacksAreDisabled) {
   for (const bool others : {false, true}) {
     HqRig r(1, others);
