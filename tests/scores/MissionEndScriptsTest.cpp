@@ -43,7 +43,7 @@ TEST_P(MissionEndScripts, RunFromTheHqButtonOn) {
   U85_KRAJ end(rig.context());
   BattleEndView view(*rig.g->clock, rig.screens);
   rig.g->view = &view;
-  StandIn battle(rig.ui.app(), "battle");
+  StandIn battle(rig.ui.app(), "TF1_GLAVNI");
   platform::Button btHQ(battle);
   btHQ.name = "btHQ";
   btHQ.set_bounds(180, 4, 26, 17);
