@@ -186,8 +186,11 @@ void U05_KUPI::show_points() {
 void U05_KUPI::purchase() {
   play_effect(app(), g_.base, EFFECT_PURCHASE_CLICK);
   const PurchaseRefusal refusal = baskets_.buy(g_, chosen_row());
-  if (refusal != PurchaseRefusal::none) return tell(refusal);
-  show_points();
+  if (refusal == PurchaseRefusal::none) {
+    show_points();
+  } else {
+    tell(refusal);
+  }
 }
 
 void U05_KUPI::give_back() {
@@ -199,8 +202,11 @@ void U05_KUPI::give_back() {
 // message window, the caps by a message box.
 void U05_KUPI::tell(PurchaseRefusal refusal) {
   const int kind = refusal_message_kind(refusal);
-  if (kind == 0) return platform::message_box(app(), refusal_text(refusal));
-  if (screens_.has(Screen::TURN_MESSAGE)) show_message(g_, screens_, kind);
+  if (kind == 0) {
+    platform::message_box(app(), refusal_text(refusal));
+  } else if (screens_.has(Screen::TURN_MESSAGE)) {
+    show_message(g_, screens_, kind);
+  }
 }
 
 // A fleet must have a unit before the screen lets the player go; when he
