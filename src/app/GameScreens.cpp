@@ -7,6 +7,7 @@
 
 #include "battle/U75_PORUKA.h"
 #include "platform/core/Clock.h"
+#include "production/U05_KUPI.h"
 
 namespace thalvane::app {
 
@@ -30,6 +31,7 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::PURCHASE, make<U05_KUPI>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
 };
 
