@@ -1,0 +1,47 @@
+// The desktop icon: the naval emblem on a transparent square. From 48
+// pixels up it is the emblem as the menu shows it; below that the laurel and
+// the rope would blur into a smudge, so the icon keeps the ring and a heavy
+// anchor filling the square.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "datagen/pictures/Pictures.h"
+#include "datagen/pictures/Pictures_local.h"
+#include "platform/gfx/ImageIO.h"
+
+namespace thalvane::datagen::scene {
+namespace {
+
+constexpr int kSmallestFullEmblem = 48;
+
+Outlined draw_icon(int size) {
+  const float s = float(size);
+  if (size < kSmallestFullEmblem) return draw_emblem(size, size, {s / 2, s / 2}, s * 7 / 16, EmblemDetail::bold, 1);
+  // The laurel spreads the emblem to about 3.3 ring radii across and 2.4 down,
+  // the bow below the ring's centre more than the leaves above it.
+  const int rim = std::max(1, size / 90);
+  return draw_emblem(size, size, {s / 2, s * 0.45f}, s * 0.285f, EmblemDetail::full, rim);
+}
+
+}  // namespace
+
+platform::Bitmap paint_app_icon(int size) {
+  const Outlined icon = draw_icon(size);
+  platform::Bitmap b = icon.colour.to_bitmap(false);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const auto opacity = std::uint32_t(std::clamp(icon.outline.at(x, y), 0.f, 1.f) * 255.f + 0.5f);
+      b.set(x, y, (b.at(x, y) & 0xFFFFFFu) | opacity << 24);
+    }
+  return b;
+}
+
+void write_app_icons(const DataTree& dir, std::string_view name) {
+  for (const int size : kAppIconSizes) {
+    const std::string side = std::to_string(size);
+    dir.write(side + "x" + side + "/apps/" + std::string(name) + ".png", platform::encode_png_with_alpha(paint_app_icon(size)));
+  }
+}
+
+}  // namespace thalvane::datagen::scene
