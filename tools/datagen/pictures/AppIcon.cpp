@@ -1,6 +1,7 @@
-// The desktop icon: the naval emblem on a transparent square. From 48
-// pixels up it is the emblem as the menu shows it; below that the laurel and
-// the rope would blur into a smudge, so the icon keeps the ring and a heavy
+// The desktop icon: the naval emblem on a transparent square. From 128
+// pixels up it is the emblem as the menu shows it; at 48 and 64 without the
+// compass rose and the rope, which would blur the anchor; below that the
+// laurel would blur into a smudge, so the icon keeps the ring and a plain
 // anchor filling the square.
 #include <algorithm>
 #include <cstdint>
@@ -13,15 +14,16 @@
 namespace thalvane::datagen::scene {
 namespace {
 
-constexpr int kSmallestFullEmblem = 48;
+constexpr int kSmallestLaurelledEmblem = 48, kSmallestFullEmblem = 128;
 
 Outlined draw_icon(int size) {
   const float s = float(size);
-  if (size < kSmallestFullEmblem) return draw_emblem(size, size, {s / 2, s / 2}, s * 7 / 16, EmblemDetail::bold, 1);
+  if (size < kSmallestLaurelledEmblem) return draw_emblem(size, size, {s / 2, s / 2}, s * 7 / 16, EmblemDetail::bold, 1);
   // The laurel spreads the emblem to about 3.3 ring radii across and 2.4 down,
   // the bow below the ring's centre more than the leaves above it.
   const int rim = std::max(1, size / 90);
-  return draw_emblem(size, size, {s / 2, s * 0.45f}, s * 0.285f, EmblemDetail::full, rim);
+  const EmblemDetail detail = size < kSmallestFullEmblem ? EmblemDetail::plain : EmblemDetail::full;
+  return draw_emblem(size, size, {s / 2, s * 0.45f}, s * 0.285f, detail, rim);
 }
 
 }  // namespace

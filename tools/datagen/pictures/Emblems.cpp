@@ -174,7 +174,9 @@ void lay_bold_emblem(Raster& art, Mask& silhouette, Vec c, float r) {
   paint_gold(art, metal, c.y - r, r * 3.f);  // only the bright half of the metal: the anchor must stand out
 }
 
-void lay_full_emblem(Raster& art, Mask& silhouette, Vec c, float r) {
+// The laurel, the bow, the ring and the anchor; with fine detail also the
+// compass rose behind the anchor and the rope round it.
+void lay_laurelled_emblem(Raster& art, Mask& silhouette, Vec c, float r, bool fine_detail) {
   const int w = art.width(), h = art.height();
   Shape branches = laurel(c, r, -1);
   branches.add(laurel(c, r, 1));
@@ -187,12 +189,14 @@ void lay_full_emblem(Raster& art, Mask& silhouette, Vec c, float r) {
   lay(art, silhouette, bow, kRibbon);
   lay(art, silhouette, ring, hex(0xC89A3A));
   lay(art, silhouette, disc, kNavy);
-  Shape rose = star(c, r * 0.8f, r * 0.16f, 4, 0);
-  rose.add(star(c, r * 0.5f, r * 0.12f, 4, kPi / 4));
-  lay(art, silhouette, rose, mix(kNavy, kIvory, 0.35f));
+  if (fine_detail) {
+    Shape rose = star(c, r * 0.8f, r * 0.16f, 4, 0);
+    rose.add(star(c, r * 0.5f, r * 0.12f, 4, kPi / 4));
+    lay(art, silhouette, rose, mix(kNavy, kIvory, 0.35f));
+  }
   Mask metal = shape_mask(anchor(c, r * 0.9f), w, h);
   paint_gold(art, metal, c.y - r * 0.8f, r * 1.6f);
-  lay(art, silhouette, rope(c, r * 0.9f), kIvory);
+  if (fine_detail) lay(art, silhouette, rope(c, r * 0.9f), kIvory);
   Shape veins = laurel(c, r * 0.98f, -1);
   veins.add(laurel(c, r * 0.98f, 1));
   const Mask light = shape_mask(veins, w, h);
@@ -208,7 +212,7 @@ Outlined draw_emblem(int w, int h, Vec c, float r, EmblemDetail detail, int rim)
   if (detail == EmblemDetail::bold) {
     lay_bold_emblem(art, silhouette, c, r);
   } else {
-    lay_full_emblem(art, silhouette, c, r);
+    lay_laurelled_emblem(art, silhouette, c, r, detail == EmblemDetail::full);
   }
   return outlined(art, silhouette, rim);
 }

@@ -36,9 +36,10 @@ struct Outlined {
 };
 Outlined outlined(const Raster& art, const Mask& silhouette, int rim);
 
-// How much of the emblem is drawn: all of it, or the ring and a heavy
-// anchor where the picture is too small to show the laurel and the rope.
-enum class EmblemDetail { full, bold };
+// How much of the emblem is drawn: all of it; without the compass rose and
+// the rope, which blur the anchor in a small picture; or only the ring and a
+// plain anchor where the picture is too small for the laurel.
+enum class EmblemDetail { full, plain, bold };
 // The emblem in a w x h picture, its ring of radius r centred on c, with a
 // rim of rim pixels.
 Outlined draw_emblem(int w, int h, Vec c, float r, EmblemDetail detail, int rim);
