@@ -19,8 +19,9 @@ constexpr int kSmallestLaurelledEmblem = 48, kSmallestFullEmblem = 128;
 Outlined draw_icon(int size) {
   const float s = float(size);
   if (size < kSmallestLaurelledEmblem) return draw_emblem(size, size, {s / 2, s / 2}, s * 7 / 16, EmblemDetail::bold, 1);
-  // The laurel spreads the emblem to about 3.3 ring radii across and 2.4 down,
-  // the bow below the ring's centre more than the leaves above it.
+  // The laurel spreads the emblem to about 3.3 ring radii across, so this
+  // ring fills the square's width with a small margin; the bow reaches
+  // further below the ring's centre than the leaves above it, so it sits high.
   const int rim = std::max(1, size / 90);
   const EmblemDetail detail = size < kSmallestFullEmblem ? EmblemDetail::plain : EmblemDetail::full;
   return draw_emblem(size, size, {s / 2, s * 0.45f}, s * 0.285f, detail, rim);
