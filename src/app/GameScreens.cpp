@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "battle/U75_PORUKA.h"
+#include "extras/U_SUBMIT.h"
 #include "platform/core/Clock.h"
+#include "scores/U88_SKOR.h"
 
 namespace thalvane::app {
 
@@ -31,6 +33,8 @@ struct ScreenMaker {
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::HALL_OF_FAME, make<U88_SKOR>()},
+    {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},
 };
 
 }  // namespace
