@@ -1,6 +1,7 @@
 // The hall of fame screen: layout, the table on show, painting.
 #include "scores/U88_SKOR.h"
 
+#include <algorithm>
 #include <array>
 
 #include "gui/SoundEffects.h"
@@ -31,6 +32,7 @@ constexpr int kHeaderY = 66;
 constexpr int kPlaceNumberX = 3, kNameX = 17, kMissionX = 150, kScoreX = 635, kRankX = 680;
 constexpr Rect kFlagArea{120, 65, 146, 82};  // of place 0; place n lies 34 n lower
 constexpr int kMedalStep = 24, kMedalLeft = 260, kMedalWidth = 22, kMedalTop = 61, kMedalHeight = 31;
+constexpr int kMedalsRight = 620;  // short of the score column at 625
 constexpr int kMedalSheetWidth = 70, kMedalSheetHeight = 100, kMedalSheetStepX = 71, kMedalSheetStepY = 101;
 
 // The sizes of the screen's texts, in points at a text scale of 1: the
@@ -190,14 +192,18 @@ void U88_SKOR::paint_row(Canvas& canvas, int place, const HallOfFameRow& row) {
 }
 
 // A medal is drawn on white, as its sheet has it, and stretched to 22 x 31.
+// Medals stand 24 pixels apart; the fifteen of a long campaign close up so
+// as not to cover its score.
 void U88_SKOR::paint_medals(Canvas& canvas, int place, const HallOfFameRow& row) {
   const platform::Bitmap& sheet = pictures_.get(kMedalSheet);
+  const int count = std::max<int>(1, int(row.medals.size()));
+  const int step = std::min(kMedalStep, (kMedalsRight - kMedalLeft - kMedalWidth) / count);
   int k = 0;
   for (const int entry : row.medals) {
     ++k;
     const Rect from = platform::rect_at(kMedalSheetStepX * (entry % 3), kMedalSheetStepY * (entry / 3),
                                         kMedalSheetWidth, kMedalSheetHeight);
-    const int x = kMedalStep * k + kMedalLeft, y = kBandStep * place + kMedalTop;
+    const int x = step * k + kMedalLeft, y = kBandStep * place + kMedalTop;
     canvas.copy_rect({x, y, x + kMedalWidth, y + kMedalHeight}, sheet, from);
   }
 }

@@ -243,6 +243,26 @@ TEST(HallOfFame, WithoutANationTheBackgroundChangesFromPaintToPaint) {
   EXPECT_GT(seen.size(), 1u);
 }
 
+// USN OPERATIONS has fifteen missions: all its medals stand left of the score.
+TEST(HallOfFame, FifteenMedalsLeaveTheScoreUncovered) {
+  testing::ScreenRig rig;
+  write_table(rig, 3, {{"Halsey", 1, "USN OPERATIONS", 9000, 1, 9, 4, 2}});
+  U88_SKOR window(rig.context());
+  window.tag = GAME_CAMPAIGN;
+  rig.ui.then([&] { window.show_modal(); }).then([&] {
+    testing::save_screenshot(rig.ui.app(), "U88_SKOR fifteen medals");
+    const Bitmap& surface = rig.ui.app().surface();
+    int white_right = 0, white_left = 0;
+    for (int y = 34 + 61; y < 34 + 92; ++y) {
+      for (int x = 284; x < 620; ++x) white_left += surface.color_at(x, y) == colors::white;
+      for (int x = 620; x < 680; ++x) white_right += surface.color_at(x, y) == colors::white;
+    }
+    EXPECT_GT(white_left, 15 * 50) << "fifteen medals on white";
+    EXPECT_EQ(white_right, 0) << "no medal reaches the score";
+  });
+  rig.run();
+}
+
 TEST(HallOfFame, SubmitOpensTheScoreSubmissionAndEscapeCloses) {
   testing::ScreenRig rig;
   U88_SKOR window(rig.context());
