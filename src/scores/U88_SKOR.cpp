@@ -37,7 +37,9 @@ constexpr int kMedalSheetWidth = 70, kMedalSheetHeight = 100, kMedalSheetStepX =
 
 // The sizes of the screen's texts, in points at a text scale of 1: the
 // game's surface is always laid out at 96 pixels per inch.
-constexpr int kHeaderPoints = 9, kRowPoints = 10, kSmallRankPoints = 9;
+constexpr int kHeaderPoints = 9, kRowPoints = 10, kSmallRankPoints = 9, kSmallestPoints = 7;
+constexpr int kNameRight = 118, kMissionRight = 282, kRankRight = 798;  // where the next column starts
+constexpr int kSurfaceHeight = 600;
 constexpr const char* kRowFont = "Times New Roman";
 
 int row_y(int place) { return kBandStep * place + 68; }
@@ -51,6 +53,16 @@ bool is_table(int t) { return t >= GAME_DEATH_MATCH && t <= GAME_CAMPAIGN; }
 void text(Canvas& canvas, int x, int y, const std::string& s, const platform::Font& font) {
   canvas.font = font;
   canvas.text_out(x, y, s);
+}
+
+// A text that would run into the next column is written smaller, down to
+// kSmallestPoints, and what is still too wide is cut at the column's edge.
+void text_in_column(Canvas& canvas, int x, int right, int y, const std::string& s, platform::Font font) {
+  canvas.font = font;
+  while (canvas.text_width(s) > right - x && canvas.font.size > kSmallestPoints) --canvas.font.size;
+  canvas.set_clip(Rect{x, 0, right, kSurfaceHeight});
+  canvas.text_out(x, y, s);
+  canvas.set_clip(std::nullopt);
 }
 
 void place_title(platform::Label& label, const char* name, const char* caption, int y) {
@@ -183,10 +195,11 @@ void U88_SKOR::paint_row(Canvas& canvas, int place, const HallOfFameRow& row) {
   const int y = row_y(place);
   text(canvas, kPlaceNumberX, y, std::to_string(place), row_font(colors::red, false));
   if (!row.filled) return;
-  text(canvas, kNameX, y, row.name, row_font(colors::navy, false));
-  text(canvas, kMissionX, y, row.mission, row_font(colors::navy, false));
+  text_in_column(canvas, kNameX, kNameRight, y, row.name, row_font(colors::navy, false));
+  text_in_column(canvas, kMissionX, kMissionRight, y, row.mission, row_font(colors::navy, false));
   text(canvas, kScoreX, y, row.score, row_font(colors::red, true));
-  text(canvas, kRankX, y, row.rank_title, row_font(colors::black, true, row.small_rank ? kSmallRankPoints : kRowPoints));
+  text_in_column(canvas, kRankX, kRankRight, y, row.rank_title,
+                 row_font(colors::black, true, row.small_rank ? kSmallRankPoints : kRowPoints));
   canvas.stretch_draw(kFlagArea.moved(0, kBandStep * place), graphics_.flags.picture(row.nation - 1));
   paint_medals(canvas, place, row);
 }

@@ -263,6 +263,34 @@ TEST(HallOfFame, FifteenMedalsLeaveTheScoreUncovered) {
   rig.run();
 }
 
+// The widest names the game can hold, the longest mission name of the
+// catalogue and the longest rank titles stay inside their columns.
+TEST(HallOfFame, TheLongestTextsStayInTheirColumns) {
+  testing::ScreenRig rig;
+  write_table(rig, 3, {{"WWWWWWWWWWWWWWW", 1, "FREE HUNT GERMANY2", 900, 20, 0, 1, 0},   // Senior Chief Petty Off.
+                       {"MMMMMMMMMMMMMMM", 2, "WWWWWWWWWWWWWWWWWWWWWWWWW", 800, 23, 0, 1, 0},  // Matrosenstabsobergefr.
+                       {"Nelson", 3, "PRINCE OF WALES", 700, 12, 0, 1, 0}});                   // Acting Sub-Lieutenant
+  U88_SKOR window(rig.context());
+  window.tag = GAME_CAMPAIGN;
+  rig.ui.then([&] { window.show_modal(); }).then([&] {
+    testing::save_screenshot(rig.ui.app(), "U88_SKOR the longest texts");
+    const struct {
+      int from, to;  // the column's left and right edges
+    } columns[] = {{17, 118}, {150, 282}, {680, 798}};
+    int checked = 0;
+    for (const auto& t : rig.ui.app().screen_texts()) {
+      for (const auto& c : columns) {
+        if (t.area.x1 != c.from || t.area.y1 < 100) continue;
+        EXPECT_LE(t.area.x2, c.to) << t.text;
+        ++checked;
+      }
+    }
+    EXPECT_EQ(checked, 9);
+    for (const HallOfFameRow& row : window.rows()) EXPECT_TRUE(!row.filled || !row.rank_title.empty());
+  });
+  rig.run();
+}
+
 TEST(HallOfFame, SubmitOpensTheScoreSubmissionAndEscapeCloses) {
   testing::ScreenRig rig;
   U88_SKOR window(rig.context());
