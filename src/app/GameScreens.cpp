@@ -6,10 +6,13 @@
 #include <functional>
 
 #include "battle/U75_PORUKA.h"
+#include "extras/U_SUBMIT.h"
+#include "platform/core/Clock.h"
+#include "production/U05_KUPI.h"
 #include "scores/U85_KRAJ.h"
+#include "scores/U88_SKOR.h"
 #include "scores/U90_FLOTA.h"
 #include "scores/U95_HQ.h"
-#include "platform/core/Clock.h"
 
 namespace thalvane::app {
 
@@ -33,10 +36,13 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::PURCHASE, make<U05_KUPI>()},
     {Screen::MISSION_END, make<U85_KRAJ>()},
     {Screen::LOSSES, make<U90_FLOTA>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
     {Screen::HQ, make<U95_HQ>()},
+    {Screen::HALL_OF_FAME, make<U88_SKOR>()},
+    {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},
 };
 
 }  // namespace

@@ -5,28 +5,31 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "world/Game.h"
+#include "world/HallOfFameRecord.h"
+#include "world/HallOfFameTables.h"
 
 namespace thalvane {
-
-// Shows message to the player and returns once it has been read.
-using TellPlayer = std::function<void(const std::string& message)>;
 
 // The place, 1..15, at which score would enter the hall of fame table of the
 // current game type; 0 when it does not enter (a score of 0 never does, an
 // equal score goes below the places that hold it). A table file that cannot
-// be used counts as empty.
+// be used counts as empty: entering replaces it, after telling the player.
 int QualifyingPlace(const Game& g, std::uint16_t score);
 
-// Enters the mission's (game types 1, 2) or the campaign's (3) result under
-// name, cut to 15 characters, into table, the current game type's, at the
-// place its score qualifies for: the entries from there down move one place,
-// the last drops out. Returns the place; 0 when the score does not enter or
-// the table could not be read or written, which tell shows the player.
+// The result being entered, under name (cut to the 15 bytes of the field,
+// never inside a character): for a death match or a mission its scenario,
+// score, the one medal of its result and MissionRank; for a campaign its
+// record's key and name, score, the medals of its missions and CampaignRank.
+HallOfFameRecord hall_of_fame_entry(Game& g, std::string_view name);
+
+// Enters hall_of_fame_entry(g, name) into table, which must be the current
+// game type, at the place its score qualifies for, and rewrites the table's
+// file. Returns the place; 0 when the score does not enter or the table
+// could not be written, which tell shows the player (as it shows a damaged
+// table before replacing it).
 int SaveHallOfFameEntry(Game& g, int table, std::string_view name, const TellPlayer& tell);
 
 }  // namespace thalvane

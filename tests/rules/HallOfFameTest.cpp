@@ -1,9 +1,13 @@
-// Where a score enters the hall of fame and the entry a mission or a
-// campaign leaves there: the table's edges, ties, a full table, the entry's
-// fields, and a damaged table named to the player.
+// The hall of fame from a finished mission: the place of a score in the
+// current game type's table, the entry of a mission and of a campaign, and
+// entering it into the table's file.
 #include "rules/HallOfFame.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "rules/Ranks.h"
 
 #include "world/HallOfFameFile.h"
 #include "world/WorldTestSupport.h"
@@ -11,146 +15,182 @@
 namespace thalvane::testing {
 namespace {
 
-// A table of the mission game type whose places hold these scores.
-HallOfFameTable table_of(std::initializer_list<int> scores) {
-  HallOfFameTable t{};
-  int place = 0;
-  for (const int score : scores) {
-    HallOfFameRecord& r = t[std::size_t(place++)];
-    r.name.set("P" + std::to_string(place));
-    r.nation = NATION_USA;
-    r.game_type = GAME_SINGLE_MISSION;
-    r.mission.set("OLD");
-    r.score = static_cast<std::uint16_t>(score);
-    r.victories = 1;
-    r.rank = 20;
-  }
-  return t;
-}
+namespace fs = std::filesystem;
 
-class HallOfFameEntry : public ::testing::Test {
- public:
-  HallOfFameEntry() : game(tree.game()) {
-    tree.write("BAZE/RANK/1RANK.TXT", "  16 CAPT  Captain\n  28 SMN   Seaman\n");
-    GameState& s = game->s;
-    s.TIP_IGRE = GAME_SINGLE_MISSION;
-    s.player_nation = NATION_USA;
-    s.scenario.key = 83;
-    s.scenario.name.set("PRINCE OF WALES");
-    s.mission_result = RESULT_VICTORY;
+// A tree with a rank file for Great Britain and a game in it of game type,
+// having played PRINCE OF WALES (key 83) as Great Britain.
+struct Finished {
+  explicit Finished(int game_type) : g(tree.game()) {
+    tree.write("BAZE/RANK/3RANK.TXT", "16 CPT   Captain\r\n20 CDR   Commander\r\n28 MID   Midshipman\r\n1 AoF   Admiral of the Fleet\r\n");
+    g->s.TIP_IGRE = static_cast<std::uint8_t>(game_type);
+    g->s.player_nation = NATION_BRITAIN;
+    g->s.scenario.key = 83;
+    g->s.scenario.name.set("PRINCE OF WALES");
   }
-  void write_table(int table, const HallOfFameTable& t) {
-    const auto bytes = hall_of_fame_bytes(t);
-    tree.write("BAZE/SK" + std::to_string(table) + ".OBJ", std::string(bytes.begin(), bytes.end()));
+  // Writes table t with the given scores in its first places.
+  void table(int t, const std::vector<int>& scores) {
+    HallOfFameTable entries{};
+    for (std::size_t k = 0; k < scores.size(); ++k) {
+      HallOfFameRecord& r = entries[k];
+      r.name.set("OLD " + std::to_string(k + 1));
+      r.nation = NATION_USA, r.game_type = static_cast<std::uint8_t>(t), r.rank = 20;
+      r.score = static_cast<std::uint16_t>(scores[k]);
+    }
+    std::string error;
+    ASSERT_TRUE(write_hall_of_fame(g->base, t, entries, error)) << error;
   }
-  int save(int table, std::string_view name) {
-    return SaveHallOfFameEntry(*game, table, name, [this](const std::string& m) { told += m; });
-  }
-  HallOfFameTable read_table(int table) {
-    const HallOfFameFileResult file = read_hall_of_fame(game->base, table);
-    EXPECT_TRUE(file.ok()) << file.error;
-    return file.table;
+  HallOfFameTable read(int t) const {
+    const auto r = read_hall_of_fame(g->base, t);
+    EXPECT_TRUE(r.ok()) << r.error;
+    return r.table;
   }
 
   TempTree tree;
-  std::unique_ptr<Game> game;
-  std::string told;
+  std::unique_ptr<Game> g;
 };
 
-TEST_F(HallOfFameEntry, PlaceAtTheTablesEdgesAndTies) {
-  struct Case {
-    const char* what;
-    std::vector<int> scores;  // the table's places from the first
-    int score, place;
-  };
-  const std::vector<int> full = {900, 800, 700, 600, 500, 450, 400, 350, 300, 250, 200, 150, 100, 50, 10};
-  const Case cases[] = {
-      {"an empty table takes any score at the top", {}, 1, 1},
-      {"a score of 0 never enters, even an empty table", {}, 0, 0},
-      {"above every entry", {500, 300}, 501, 1},
-      {"a tie enters below the entry it ties", {900, 800, 700, 600}, 700, 4},
-      {"the first empty place after the entries", {900, 800}, 5, 3},
-      {"a full table: below its last entry", full, 10, 0},
-      {"a full table: above its last entry", full, 11, 15},
-  };
-  for (const Case& c : cases) {
-    HallOfFameTable t{};
-    for (std::size_t i = 0; i < c.scores.size(); ++i) t[i] = table_of({c.scores[i]})[0];
-    write_table(GAME_SINGLE_MISSION, t);
-    EXPECT_EQ(QualifyingPlace(*game, static_cast<std::uint16_t>(c.score)), c.place) << c.what;
-  }
+TEST(QualifyingPlaceOfTheGame, ReadsTheTableOfTheCurrentGameType) {
+  Finished f(GAME_SINGLE_MISSION);
+  f.table(GAME_SINGLE_MISSION, {900, 800, 800, 700});
+  f.table(GAME_DEATH_MATCH, {5000});
+  EXPECT_EQ(QualifyingPlace(*f.g, 800), 4);
+  EXPECT_EQ(QualifyingPlace(*f.g, 0), 0);
+  f.g->s.TIP_IGRE = GAME_DEATH_MATCH;
+  EXPECT_EQ(QualifyingPlace(*f.g, 800), 2);
+  f.g->s.TIP_IGRE = GAME_CAMPAIGN;
+  EXPECT_EQ(QualifyingPlace(*f.g, 1), 1) << "no campaign table yet: an empty one";
+  f.tree.write("BAZE/SK3.OBJ", "damaged");
+  EXPECT_EQ(QualifyingPlace(*f.g, 1), 1) << "a damaged table counts as empty";
+  f.g->s.TIP_IGRE = 0;
+  EXPECT_EQ(QualifyingPlace(*f.g, 900), 0) << "no game: no table";
 }
 
-TEST_F(HallOfFameEntry, TheCurrentGameTypesTableDecides) {
-  write_table(GAME_SINGLE_MISSION, table_of({900, 800, 700, 600, 500, 450, 400, 350, 300, 250, 200, 150, 100, 50, 40}));
-  EXPECT_EQ(QualifyingPlace(*game, 30), 0);
-  game->s.TIP_IGRE = GAME_DEATH_MATCH;  // no death-match table yet: an empty one
-  EXPECT_EQ(QualifyingPlace(*game, 30), 1);
-}
-
-TEST_F(HallOfFameEntry, EntryMovesThePlacesBelowAndDropsTheLast) {
-  struct Case {
-    int score, place;
-  };
-  for (const Case c : {Case{1000, 1}, {5, 15}, {700, 4}}) {
-    const HallOfFameTable before =
-        table_of({900, 800, 700, 600, 500, 450, 400, 350, 300, 250, 200, 150, 100, 50, 4});
-    write_table(GAME_SINGLE_MISSION, before);
-    game->s.BOD = static_cast<std::uint16_t>(c.score);
-    ASSERT_EQ(save(GAME_SINGLE_MISSION, "Admiral Nobody"), c.place);
-    const HallOfFameTable after = read_table(GAME_SINGLE_MISSION);
-    for (int p = 1; p < c.place; ++p) EXPECT_EQ(after[p - 1].score, before[p - 1].score) << "place " << p;
-    EXPECT_EQ(after[c.place - 1].name.str(), "Admiral Nobody");
-    EXPECT_EQ(after[c.place - 1].score, c.score);
-    for (int p = c.place + 1; p <= 15; ++p) EXPECT_EQ(after[p - 1].score, before[p - 2].score) << "place " << p;
-  }
-}
-
-TEST_F(HallOfFameEntry, MissionEntryHoldsItsMedalKeyAndRank) {
-  struct Case {
-    int result, major, victories, minor;
-  };
-  for (const Case c : {Case{RESULT_MAJOR_VICTORY, 1, 0, 0}, {RESULT_VICTORY, 0, 1, 0}, {RESULT_MINOR_VICTORY, 0, 0, 1}}) {
-    write_table(GAME_SINGLE_MISSION, {});
-    game->s.mission_result = static_cast<std::uint8_t>(c.result);
-    game->s.BOD = 600;  // above 12/13 of the mission value 550: the best rank of a mission
-    ASSERT_EQ(save(GAME_SINGLE_MISSION, "Fifteen chars.."), 1);
-    const HallOfFameRecord r = read_table(GAME_SINGLE_MISSION)[0];
-    EXPECT_EQ(r.name.str(), "Fifteen chars..") << "a name of exactly 15 characters is stored whole";
+TEST(HallOfFameEntryOfAMission, HoldsOneMedalOfItsResultAndItsRank) {
+  const struct {
+    int result;
+    int major, victory, minor;
+  } cases[] = {{RESULT_MAJOR_VICTORY, 1, 0, 0}, {RESULT_VICTORY, 0, 1, 0}, {RESULT_MINOR_VICTORY, 0, 0, 1}};
+  for (const auto& c : cases) {
+    Finished f(GAME_SINGLE_MISSION);
+    f.g->s.mission_result = static_cast<std::uint8_t>(c.result);
+    f.g->s.BOD = 508;  // 12/13 of the plain value 550: rank 16
+    const HallOfFameRecord r = hall_of_fame_entry(*f.g, "Nelson");
+    EXPECT_EQ(r.name.str(), "Nelson");
+    EXPECT_EQ(r.nation, NATION_BRITAIN);
     EXPECT_EQ(r.key, 83);
     EXPECT_EQ(r.mission.str(), "PRINCE OF WALES");
     EXPECT_EQ(r.game_type, GAME_SINGLE_MISSION);
-    EXPECT_EQ(r.nation, NATION_USA);
+    EXPECT_EQ(r.score, 508);
     EXPECT_EQ(r.rank, 16);
-    EXPECT_EQ(std::tuple(int(r.major_victories), int(r.victories), int(r.minor_victories)),
-              std::tuple(c.major, c.victories, c.minor));
+    EXPECT_EQ(std::vector<int>({r.major_victories, r.victories, r.minor_victories}),
+              std::vector<int>({c.major, c.victory, c.minor}))
+        << "result " << c.result;
   }
 }
 
-TEST_F(HallOfFameEntry, CampaignEntryCountsTheMedalsOfItsMissions) {
-  GameState& s = game->s;
-  s.TIP_IGRE = GAME_CAMPAIGN;
-  s.campaign.key = 209;
-  s.campaign.name.set("IMPERIAL NAVY");
-  s.campaign.score = 1200;
-  s.BOD = 1;  // the campaign's score counts, not the last mission's
-  s.mission_result = RESULT_MAJOR_VICTORY;
-  const int results[] = {3, 3, 2, 1, 2, 3};
-  for (int m = 1; m <= 6; ++m) s.campaign.missions[m] = {std::uint8_t(results[m - 1]), 200, 550};
-  ASSERT_EQ(save(GAME_CAMPAIGN, "Togo"), 1);
-  const HallOfFameRecord r = read_table(GAME_CAMPAIGN)[0];
-  EXPECT_EQ(r.score, 1200);
-  EXPECT_EQ(r.key, 209);
-  EXPECT_EQ(r.mission.str(), "IMPERIAL NAVY");
-  EXPECT_EQ(std::tuple(int(r.major_victories), int(r.victories), int(r.minor_victories)), std::tuple(3, 2, 1));
+TEST(HallOfFameEntryOfACampaign, CountsTheMedalsOfItsMissions) {
+  Finished f(GAME_CAMPAIGN);
+  CampaignRecord& c = f.g->s.campaign;
+  c.key = 201;
+  c.name.set("ROYAL NAVY");
+  c.score = 2400;
+  const int results[] = {3, 2, 3, 1, 0, 3};
+  for (int m = 1; m <= 6; ++m) c.missions[m] = CampaignMission{std::uint8_t(results[m - 1]), 400, 600};
+  c.missions[16] = CampaignMission{RESULT_MAJOR_VICTORY, 400, 600};  // the medals come from missions 1..15
+  f.g->s.BOD = 77;
+  const HallOfFameRecord r = hall_of_fame_entry(*f.g, "Cunningham");
+  EXPECT_EQ(r.key, 201);
+  EXPECT_EQ(r.mission.str(), "ROYAL NAVY");
+  EXPECT_EQ(r.score, 2400) << "the campaign's score, not the last mission's";
+  EXPECT_EQ(r.major_victories, 3);
+  EXPECT_EQ(r.victories, 1);
+  EXPECT_EQ(r.minor_victories, 1);
+  EXPECT_EQ(r.rank, CampaignRank(*f.g));
+  EXPECT_EQ(r.game_type, GAME_CAMPAIGN);
 }
 
-TEST_F(HallOfFameEntry, DamagedTableIsNamedToThePlayer) {
-  tree.write("BAZE/SK2.OBJ", "short");
-  game->s.BOD = 500;
-  EXPECT_EQ(QualifyingPlace(*game, 500), 1) << "a table that cannot be used counts as empty";
-  save(GAME_SINGLE_MISSION, "x");
-  EXPECT_NE(told.find("SK2.OBJ"), std::string::npos) << told;
+TEST(HallOfFameEntryName, IsCutToFifteenBytesNeverInsideACharacter) {
+  const struct {
+    const char* typed;
+    const char* stored;
+  } cases[] = {
+      {"EXACTLY15CHARS!", "EXACTLY15CHARS!"},
+      {"SIXTEEN CHARS...", "SIXTEEN CHARS.."},
+      {"", ""},
+      {"Grand Müller", "Grand Müller"},
+      {"Admiral Müllers", "Admiral Müller"},  // 'ü' takes two bytes
+      {"Kapitän Ölmxüll", "Kapitän Ölmx"},    // the cut would split the second 'ü'
+  };
+  for (const auto& c : cases) {
+    Finished f(GAME_SINGLE_MISSION);
+    EXPECT_EQ(hall_of_fame_entry(*f.g, c.typed).name.str(), c.stored) << c.typed;
+  }
+}
+
+TEST(SaveHallOfFameEntry, EntersAtTheQualifyingPlaceAndRewritesTheFile) {
+  Finished f(GAME_SINGLE_MISSION);
+  f.table(GAME_SINGLE_MISSION, {900, 800, 800, 700});
+  f.g->s.mission_result = RESULT_VICTORY;
+  f.g->s.BOD = 800;
+  std::vector<std::string> told;
+  const TellPlayer tell = [&](const std::string& m) { told.push_back(m); };
+  EXPECT_EQ(SaveHallOfFameEntry(*f.g, GAME_SINGLE_MISSION, "Nelson", tell), 4);
+  const HallOfFameTable t = f.read(GAME_SINGLE_MISSION);
+  EXPECT_EQ(t[2].name.str(), "OLD 3") << "the earlier 800 stays above";
+  EXPECT_EQ(t[3].name.str(), "Nelson");
+  EXPECT_EQ(t[3].victories, 1);
+  EXPECT_EQ(t[4].name.str(), "OLD 4");
+  EXPECT_TRUE(told.empty());
+  f.g->s.BOD = 0;
+  EXPECT_EQ(SaveHallOfFameEntry(*f.g, GAME_SINGLE_MISSION, "Nobody", tell), 0) << "0 never enters";
+  EXPECT_EQ(hall_of_fame_bytes(f.read(GAME_SINGLE_MISSION)), hall_of_fame_bytes(t));
+}
+
+TEST(SaveHallOfFameEntry, AFullTableLosesItsLastPlace) {
+  Finished f(GAME_DEATH_MATCH);
+  std::vector<int> scores;
+  for (int s = 1500; s >= 100; s -= 100) scores.push_back(s);
+  f.table(GAME_DEATH_MATCH, scores);
+  f.g->s.mission_result = RESULT_MAJOR_VICTORY;
+  f.g->s.BOD = 2000;
+  EXPECT_EQ(SaveHallOfFameEntry(*f.g, GAME_DEATH_MATCH, "Top", {}), 1);
+  const HallOfFameTable t = f.read(GAME_DEATH_MATCH);
+  EXPECT_EQ(t[0].name.str(), "Top");
+  EXPECT_EQ(t[14].name.str(), "OLD 14") << "the old place 15 is gone";
+  f.g->s.BOD = 100;
+  EXPECT_EQ(SaveHallOfFameEntry(*f.g, GAME_DEATH_MATCH, "Low", {}), 0) << "equal to the last of a full table";
+}
+
+// The player reads why the table is damaged while the file is still there;
+// the entry then opens a new table.
+TEST(SaveHallOfFameEntry, ADamagedTableIsToldBeforeTheEntryReplacesIt) {
+  Finished f(GAME_SINGLE_MISSION);
+  f.tree.write("BAZE/SK2.OBJ", "not a table");
+  f.g->s.mission_result = RESULT_MINOR_VICTORY;
+  f.g->s.BOD = 120;
+  const fs::path file = f.tree.root() / "BAZE" / "SK2.OBJ";
+  std::vector<std::string> told;
+  const int place = SaveHallOfFameEntry(*f.g, GAME_SINGLE_MISSION, "Nelson", [&](const std::string& m) {
+    told.push_back(m);
+    EXPECT_EQ(fs::file_size(file), 11u) << "the damaged file is still in place";
+  });
+  EXPECT_EQ(place, 1);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("11 bytes"), std::string::npos) << told[0];
+  EXPECT_EQ(f.read(GAME_SINGLE_MISSION)[0].name.str(), "Nelson");
+}
+
+TEST(SaveHallOfFameEntry, ATableThatCannotBeWrittenIsTold) {
+  Finished f(GAME_SINGLE_MISSION);
+  f.g->s.mission_result = RESULT_VICTORY;
+  f.g->s.BOD = 500;
+  fs::remove_all(f.tree.root() / "BAZE");
+  f.tree.write("BAZE", "a file where the folder should be");
+  std::vector<std::string> told;
+  EXPECT_EQ(SaveHallOfFameEntry(*f.g, GAME_SINGLE_MISSION, "Nelson", [&](const std::string& m) { told.push_back(m); }),
+            0);
+  ASSERT_FALSE(told.empty());
+  EXPECT_NE(told.back().find("could not be entered"), std::string::npos) << told.back();
 }
 
 }  // namespace
