@@ -1,18 +1,16 @@
 // Cutting the medal sheet and choosing a medal.
 #include "scores/MedalSheet.h"
 
+#include "scores/HallOfFameRows.h"
 #include "world/GameState.h"
 
 namespace thalvane {
 
 int medal_index(int result, int nation) {
-  if (!is_victory(result)) return -1;
-  const int column = RESULT_MAJOR_VICTORY - result;
-  const int row = nation == NATION_GERMANY || nation == NATION_JAPAN ? 1 : 0;
-  return 3 * row + column;
+  return is_victory(result) ? medal_entry(nation, RESULT_MAJOR_VICTORY - result) : -1;
 }
 
-const platform::PictureList& MedalSheet::medals(PictureFiles& files) {
+const platform::PictureList& MedalSheet::medals(ScreenPictures& files) {
   if (cut_) return medals_;
   cut_ = true;
   const platform::Bitmap& sheet = files.get("\\BMP\\MR_MED.BMP");

@@ -1,10 +1,10 @@
-// The medals of MR_MED.BMP: two rows of three 70 x 100 medals, the major
-// victory's in column 0, the victory's in 1, the minor victory's in 2; row 0
-// for the United States and Great Britain, row 1 for Germany and Japan.
+// The medals of MR_MED.BMP cut into a masked list, as the mission end screen
+// draws one over its picture: two rows of three 70 x 100 medals, numbered as
+// the hall of fame numbers them (medal_entry).
 #pragma once
 
 #include "platform/gfx/PictureList.h"
-#include "scores/PictureFiles.h"
+#include "gui/ScreenPictures.h"
 
 namespace thalvane {
 
@@ -17,7 +17,7 @@ int medal_index(int result, int nation);
 class MedalSheet {
  public:
   // Cuts the sheet the first time; an unreadable sheet leaves no medals.
-  const platform::PictureList& medals(PictureFiles& files);
+  const platform::PictureList& medals(ScreenPictures& files);
 
  private:
   platform::PictureList medals_{kMedalWidth, kMedalHeight, true};

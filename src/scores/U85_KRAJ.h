@@ -14,7 +14,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "scores/MedalSheet.h"
 #include "scores/MissionEndTexts.h"
-#include "scores/PictureFiles.h"
+#include "gui/ScreenPictures.h"
 
 namespace thalvane {
 
@@ -40,7 +40,7 @@ class U85_KRAJ : public platform::Form {
   platform::Label lbIME;
   platform::Edit edIME;
   platform::SpeedButton SBtOK, SBttOK2;
-  PictureFiles files_;
+  ScreenPictures files_;
   MedalSheet medals_;
   MissionEndTexts texts_;
   bool first_paint_ = false;

@@ -8,7 +8,7 @@
 #include "gui/ScreenContext.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/SpeedButton.h"
-#include "scores/PictureFiles.h"
+#include "gui/ScreenPictures.h"
 
 namespace thalvane {
 
@@ -25,7 +25,7 @@ class U90_FLOTA : public platform::Form {
   Game& g_;
   const GraphicsSet& pictures_;
   platform::SpeedButton btOK;
-  PictureFiles files_;
+  ScreenPictures files_;
 };
 
 }  // namespace thalvane

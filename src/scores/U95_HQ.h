@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpeedButton.h"
-#include "scores/PictureFiles.h"
+#include "gui/ScreenPictures.h"
 
 namespace thalvane {
 
@@ -44,7 +44,7 @@ class U95_HQ : public platform::Form {
   platform::Label title_shadow_, title_;
   platform::Image IMzastava;
   std::array<platform::SpeedButton, kButtons> buttons_;
-  PictureFiles files_;
+  ScreenPictures files_;
 };
 
 }  // namespace thalvane
