@@ -5,6 +5,7 @@
 
 #include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
+#include "app/GameScreens.h"
 #include "app/Session.h"
 #include "app/SetupCommand.h"
 #include "app/SimulateCommand.h"
@@ -30,12 +31,16 @@ int start_game(ArgReader& args) {
   }
   if (demo) return run_toolkit_demo(session);
   std::string error;
-  if (!locate_base_directory(base, error)) {
+  const auto root = locate_base_directory(base, error);
+  if (!root) {
     std::cerr << "thalvane: " << error << "\n";
     return 1;
   }
-  std::cerr << "thalvane: the game window is not part of this build yet; --demo-toolkit shows the toolkit\n";
-  return 1;
+  // The screen set owns every window; the main menu is the main form.
+  return run_session(session, [&root](platform::Application& app) {
+    const auto screens = std::make_shared<GameScreens>(app, platform::BaseDirectory(*root));
+    return std::shared_ptr<platform::Form>(screens, &screens->form(Screen::MAIN_MENU));
+  });
 }
 
 }  // namespace

@@ -6,7 +6,12 @@
 #include <functional>
 
 #include "battle/U75_PORUKA.h"
+#include "extras/U44_JPG.h"
+#include "extras/U_FKARA.h"
+#include "extras/U_TUTOR.h"
 #include "platform/core/Clock.h"
+#include "setup/StartUp.h"
+#include "setup/U00_MENI.h"
 
 namespace thalvane::app {
 
@@ -30,7 +35,11 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::MAIN_MENU, make<U00_MENI>()},
+    {Screen::LOADING, make<U_FKARA>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::PICTURE, make<U44_JPG>()},
+    {Screen::TUTORIAL, make<U_TUTOR>()},
 };
 
 }  // namespace
@@ -39,6 +48,7 @@ GameScreens::GameScreens(platform::Application& app, platform::BaseDirectory bas
     : game_(std::make_unique<Game>(std::move(base), std::make_unique<platform::BorrowedClock>(app.clock()))),
       pictures_(std::make_unique<GraphicsSet>()),
       context_{app, *game_, *pictures_, *this} {
+  start_up(*game_);
   for (const ScreenMaker& maker : kScreens) forms_[std::size_t(maker.screen)] = maker.make(context_);
 }
 

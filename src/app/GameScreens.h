@@ -13,8 +13,8 @@ namespace thalvane::app {
 
 class GameScreens final : public ScreenSet {
  public:
-  // A game reading base, keeping time by the application's clock, and every
-  // screen this build has.
+  // A game reading base, keeping time by the application's clock, readied
+  // by the start-up steps, and every screen this build has.
   GameScreens(platform::Application& app, platform::BaseDirectory base);
   ~GameScreens() override;
 

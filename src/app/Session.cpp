@@ -55,12 +55,13 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
     if (headless) headless->set_event_source(source);
     else scripted.set_source(source);
   }
-  const std::unique_ptr<platform::Form> form = first_form(app);
+  std::shared_ptr<platform::Form> form = first_form(app);
   app.run(*form);
+  form.reset();  // the forms go before the application they are shown by
   if (headless) headless->set_event_source({});
   const std::string outcome = runner ? runner->outcome() : "";
   if (!outcome.empty()) std::cerr << "thalvane: " << outcome << "\n";
-  return outcome.empty() ? 0 : 1;
+  return outcome.empty() ? app.exit_status() : 1;
 }
 
 }  // namespace

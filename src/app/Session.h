@@ -19,12 +19,13 @@ struct SessionOptions {
   int scale = 0;                      // the window's scale, 0: the largest that fits
 };
 
-// Makes the first form of the run.
-using FirstForm = std::function<std::unique_ptr<platform::Form>(platform::Application&)>;
+// Makes the first form of the run; the pointer may share the ownership of
+// whatever the form belongs to (the game's screen set owns the main menu).
+using FirstForm = std::function<std::shared_ptr<platform::Form>(platform::Application&)>;
 
 // Runs the first form until it closes (or the script ends); the exit
-// status: 0 done, 1 a failed check or a backend that cannot start, 2 a bad
-// script.
+// status: 0 done, 1 a failed check, a backend that cannot start or a
+// program that could not go on (Application::quit(1)), 2 a bad script.
 int run_session(const SessionOptions& options, const FirstForm& first_form);
 
 }  // namespace thalvane::app

@@ -53,7 +53,10 @@ void Application::repaint_now() {
   compose_if_dirty();
 }
 
-void Application::quit() { quitting_ = true; }
+void Application::quit(int status) {
+  quitting_ = true;
+  exit_status_ = std::max(exit_status_, status);  // a later plain quit keeps a failure
+}
 
 Form* Application::active_form() const { return stack_.empty() ? nullptr : stack_.back(); }
 
