@@ -36,7 +36,7 @@ bool load_game_dialog(platform::Application& app, Game& g, GraphicsSet& pictures
   const auto file = platform::find_listed_file(options, *chosen);
   assert(file && "the open dialog gives only names it has found");
   const LoadResult result = load_game_for_play(g, *file, texture_loader(g.base, pictures));
-  if (!result.ok) platform::message_box(app, *chosen + ": " + result.message, options.title);
+  if (!result.ok) platform::message_box(app, *chosen + ":\n" + result.message, options.title);
   return result.ok;
 }
 
