@@ -4,9 +4,13 @@
 
 #include <cassert>
 #include <functional>
+#include <optional>
 
 #include "battle/U75_PORUKA.h"
+#include "extras/U130_TEKST.h"
 #include "platform/core/Clock.h"
+#include "setup/U04_SIDE.h"
+#include "setup/U80_UVOD.h"
 
 namespace thalvane::app {
 
@@ -22,6 +26,7 @@ MakeScreen make() {
 struct ScreenMaker {
   Screen screen;
   MakeScreen make;
+  std::optional<Screen> also = {};  // a second name of the same window
 };
 
 // The windows this build has, in the order the game creates them: main menu,
@@ -30,7 +35,10 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::GAME_LIST, make<U04_SIDE>()},
+    {Screen::BRIEFING, make<U80_UVOD>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::DIFFICULTY, make<U130_TEKST>(), Screen::SIDE_TEXT},
 };
 
 }  // namespace
@@ -39,7 +47,11 @@ GameScreens::GameScreens(platform::Application& app, platform::BaseDirectory bas
     : game_(std::make_unique<Game>(std::move(base), std::make_unique<platform::BorrowedClock>(app.clock()))),
       pictures_(std::make_unique<GraphicsSet>()),
       context_{app, *game_, *pictures_, *this} {
-  for (const ScreenMaker& maker : kScreens) forms_[std::size_t(maker.screen)] = maker.make(context_);
+  for (const ScreenMaker& maker : kScreens) {
+    platform::Form& form = *owned_.emplace_back(maker.make(context_));
+    forms_[std::size_t(maker.screen)] = &form;
+    if (maker.also) forms_[std::size_t(*maker.also)] = &form;
+  }
 }
 
 GameScreens::~GameScreens() = default;
