@@ -1,8 +1,11 @@
 // The turn message window: layout, activation, painting and closing.
 #include "battle/U75_PORUKA.h"
 
+#include <iostream>
+
 #include "gui/SoundEffects.h"
 #include "gui/HelpPage.h"
+#include "platform/gfx/ImageIO.h"
 #include "rules/EffectNumbers.h"
 #include "setup/SaveGameDialog.h"
 
@@ -25,8 +28,7 @@ U75_PORUKA::U75_PORUKA(const ScreenContext& c)
       pictures_(c.pictures),
       lines_{Label{*this}, Label{*this}, Label{*this}, Label{*this}, Label{*this}},
       flag_(*this),
-      save_button_(*this),
-      backgrounds_(c.g.base) {
+      save_button_(*this) {
   name = "TF70_PORUKA";
   border = platform::FormBorder::none;
   placement = platform::FormPlacement::centered;
@@ -81,7 +83,19 @@ void U75_PORUKA::apply(const TurnMessage& m) {
   save_button_.set_visible(m.offers_save);
 }
 
-void U75_PORUKA::paint(platform::Canvas& canvas) { canvas.draw(0, 0, backgrounds_.get(message_.background)); }
+void U75_PORUKA::paint(platform::Canvas& canvas) { canvas.draw(0, 0, background(message_.background)); }
+
+const platform::Bitmap& U75_PORUKA::background(const std::string& file) {
+  auto found = backgrounds_.find(file);
+  if (found != backgrounds_.end()) return found->second;
+  platform::Bitmap picture;
+  std::string error;
+  if (!platform::load_image(g_.base.find(file), file, picture, error)) {
+    // The window still reads on its plain colour; the install is told once.
+    std::cerr << "thalvane: " << error << "\n";
+  }
+  return backgrounds_.emplace(file, std::move(picture)).first->second;
+}
 
 void U75_PORUKA::click_line(int line) {
   close();

@@ -7,9 +7,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
-#include "gui/PictureFiles.h"
 #include "gui/ScreenContext.h"
 #include "battle/TurnMessageTexts.h"
 #include "platform/ui/Button.h"
@@ -33,6 +33,7 @@ class U75_PORUKA : public platform::Form {
   void apply(const TurnMessage& m);
   void save_game();
   void click_line(int line);
+  const platform::Bitmap& background(const std::string& file);
 
   Game& g_;
   const GraphicsSet& pictures_;
@@ -40,7 +41,7 @@ class U75_PORUKA : public platform::Form {
   platform::Image flag_;
   platform::Button save_button_;
   TurnMessage message_;
-  PictureFiles backgrounds_;
+  std::map<std::string, platform::Bitmap> backgrounds_;  // loaded once each
 };
 
 }  // namespace thalvane
