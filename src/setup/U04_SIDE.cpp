@@ -95,8 +95,11 @@ void U04_SIDE::lay_out_labels() {
   }
   objective1_.word_wrap = objective2_.word_wrap = true;
   kind_.font = text_font(19, "Courier New");
-  kind_.transparent = false;
-  kind_.color = colors::black;
+  // The two captions over the list stand on black: the campaigns' picture is light.
+  for (platform::Label* caption : {&select_caption_, &kind_}) {
+    caption->transparent = false;
+    caption->color = colors::black;
+  }
   for (platform::Label* on_grey : {&human_, &pc_}) {
     on_grey->transparent = false;
     on_grey->color = colors::grey;
@@ -115,6 +118,7 @@ void U04_SIDE::lay_out_list() {
   place(list_, {"dg1", 27, 46, 278, 153, "", "SELECT GAME"});
   list_.color = colors::black;
   list_.fixed_color = colors::grey;
+  list_.line_color = {64, 64, 64};
   list_.font = text_font(16, "Courier New");
   list_.col_count = 5;
   list_.fixed_rows = 1;
