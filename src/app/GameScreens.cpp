@@ -4,14 +4,18 @@
 
 #include <cassert>
 #include <functional>
+#include <optional>
 
 #include "battle/U75_PORUKA.h"
+#include "extras/U130_TEKST.h"
 #include "extras/U44_JPG.h"
 #include "extras/U_FKARA.h"
 #include "extras/U_TUTOR.h"
 #include "platform/core/Clock.h"
 #include "setup/StartUp.h"
 #include "setup/U00_MENI.h"
+#include "setup/U04_SIDE.h"
+#include "setup/U80_UVOD.h"
 
 namespace thalvane::app {
 
@@ -27,6 +31,7 @@ MakeScreen make() {
 struct ScreenMaker {
   Screen screen;
   MakeScreen make;
+  std::optional<Screen> also = {};  // a second name of the same window
 };
 
 // The windows this build has, in the order the game creates them: main menu,
@@ -37,7 +42,10 @@ struct ScreenMaker {
 const ScreenMaker kScreens[] = {
     {Screen::MAIN_MENU, make<U00_MENI>()},
     {Screen::LOADING, make<U_FKARA>()},
+    {Screen::GAME_LIST, make<U04_SIDE>()},
+    {Screen::BRIEFING, make<U80_UVOD>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::DIFFICULTY, make<U130_TEKST>(), Screen::SIDE_TEXT},
     {Screen::PICTURE, make<U44_JPG>()},
     {Screen::TUTORIAL, make<U_TUTOR>()},
 };
@@ -49,7 +57,11 @@ GameScreens::GameScreens(platform::Application& app, platform::BaseDirectory bas
       pictures_(std::make_unique<GraphicsSet>()),
       context_{app, *game_, *pictures_, *this} {
   start_up(*game_);
-  for (const ScreenMaker& maker : kScreens) forms_[std::size_t(maker.screen)] = maker.make(context_);
+  for (const ScreenMaker& maker : kScreens) {
+    platform::Form& form = *owned_.emplace_back(maker.make(context_));
+    forms_[std::size_t(maker.screen)] = &form;
+    if (maker.also) forms_[std::size_t(*maker.also)] = &form;
+  }
 }
 
 GameScreens::~GameScreens() = default;

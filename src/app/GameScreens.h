@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "gui/ScreenContext.h"
 #include "platform/core/Paths.h"
@@ -28,7 +29,8 @@ class GameScreens final : public ScreenSet {
   std::unique_ptr<Game> game_;
   std::unique_ptr<GraphicsSet> pictures_;
   ScreenContext context_;
-  std::array<std::unique_ptr<platform::Form>, kScreenCount> forms_;
+  std::vector<std::unique_ptr<platform::Form>> owned_;  // in creation order
+  std::array<platform::Form*, kScreenCount> forms_{};   // by name; two names may share a window
 };
 
 }  // namespace thalvane::app
