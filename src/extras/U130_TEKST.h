@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/PictureFiles.h"
 #include "gui/ScreenContext.h"
+#include "gui/ScreenPictures.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Memo.h"
@@ -40,7 +40,7 @@ class U130_TEKST : public platform::Form {
   Game& g_;
   const GraphicsSet& pictures_;
   ScreenSet& screens_;
-  PictureFiles files_;
+  ScreenPictures files_;
   platform::Label select_{*this};
   // CADET, CAPTAIN, ADMIRAL
   std::array<platform::SpeedButton, 3> levels_{platform::SpeedButton{*this}, platform::SpeedButton{*this},

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/PictureFiles.h"
 #include "gui/ScreenContext.h"
+#include "gui/ScreenPictures.h"
 #include "platform/ui/DrawGrid.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
@@ -48,7 +48,7 @@ class U04_SIDE : public platform::Form {
   Game& g_;
   ScreenSet& screens_;
   const GraphicsSet& pictures_;
-  PictureFiles files_;
+  ScreenPictures files_;
   platform::Label select_caption_{*this}, kind_{*this}, human_{*this}, versus_{*this}, pc_{*this};
   platform::Label objective_caption_{*this}, objective1_{*this}, objective2_caption_{*this}, objective2_{*this};
   platform::Label time_caption_{*this}, time_{*this}, resource_caption_{*this}, points_{*this};

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "gui/PictureFiles.h"
 #include "gui/ScreenContext.h"
+#include "gui/ScreenPictures.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -41,7 +41,7 @@ class U80_UVOD : public platform::Form {
   Game& g_;
   GraphicsSet& pictures_;
   ScreenSet& screens_;
-  PictureFiles files_;
+  ScreenPictures files_;
   platform::Label campaign_name_{*this}, campaign_score_{*this}, turn_{*this};
   platform::Label mission_caption_{*this}, scenario_name_{*this};
   platform::Label objective1_caption_{*this}, objective1_{*this}, objective2_caption_{*this}, objective2_{*this};
