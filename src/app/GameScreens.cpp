@@ -5,7 +5,9 @@
 #include <cassert>
 #include <functional>
 
+#include "battle/U1_GLAVNI.h"
 #include "battle/U75_PORUKA.h"
+#include "battle/U_SERVIS.h"
 #include "platform/core/Clock.h"
 
 namespace thalvane::app {
@@ -30,6 +32,8 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::BATTLE, make<U1_GLAVNI>()},
+    {Screen::SERVICE_PANEL, make<U_SERVIS>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
 };
 
