@@ -31,6 +31,9 @@ class PictureList {
   void draw(Canvas& canvas, int x, int y, int index) const;
   // Picture index as a bitmap (empty for an index outside the list).
   Bitmap picture(int index) const;
+  // The width x height pixels of picture index, row by row, without a copy
+  // (nullptr for an index outside the list); valid until the list changes.
+  const std::uint32_t* pixels(int index) const { return index >= 0 && index < count() ? pixels_of(index) : nullptr; }
   // Removes every picture.
   void clear();
   // Gives an empty list a new size and masking; false, and nothing changes,
