@@ -30,9 +30,11 @@ bool ready(const UnitRecord& u) { return u.exists && !u.acted; }
 bool acts_first(const UnitRecord& u) { return is_combat_type(u.TIP); }
 
 // A damaged ship repairs where it can, unless it is nearly whole and an
-// enemy is near enough to fight.
+// enemy is near enough to fight. Aircraft are never repaired (the Repair
+// button stays disabled for them).
 bool should_repair(const Game& g, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
+  if (is_aircraft(u.TIP)) return false;
   const int missing = g.types.type(u.TIP).full_armour - u.oklop;
   if (missing <= 0 || repair_amount(g, id) == 0) return false;
   return missing >= kRepairWhenMissing || danger_at(g, {u.X, u.Y}, u.TIP) == 0;

@@ -271,7 +271,7 @@ void U1_GLAVNI::start_battle() {
 }
 
 void U1_GLAVNI::paint(platform::Canvas&) {
-  minimap_->redraw();
+  minimap_->redraw(map_->factor());
   draw_acted_units_bar(g_);
   paint_panels();
   map_->redraw_view();

@@ -31,7 +31,7 @@
 
 namespace thalvane {
 
-class U1_GLAVNI : public platform::Form, public BattleView, private AirPanelHost {
+class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost {
  public:
   explicit U1_GLAVNI(const ScreenContext& c);
   ~U1_GLAVNI() override;
@@ -69,10 +69,11 @@ class U1_GLAVNI : public platform::Form, public BattleView, private AirPanelHost
   const AirPanel& air_panel() const { return *air_; }
   const BattleMouse& mouse() const { return *mouse_; }
 
- private:
-  // AirPanelHost.
+  // What the air panel asks of the window.
   void enable_hq(bool on) override;
   void show_air_panel_box(bool on) override;
+
+ private:
 
   void lay_out();
   void lay_out_map_side();

@@ -50,7 +50,7 @@ void U1_GLAVNI::update_minimap_square(int x, int y, int x2, int y2) { minimap_->
 void U1_GLAVNI::toggle_view_frame(int view_column, int view_row) {
   minimap_->toggle_view_frame(view_column, view_row, map_->factor());
 }
-void U1_GLAVNI::redraw_minimap() { minimap_->redraw(); }
+void U1_GLAVNI::redraw_minimap() { minimap_->redraw(map_->factor()); }
 void U1_GLAVNI::show_unit_information(std::uint16_t id, int mode) { info_->show_unit_information(id, mode); }
 void U1_GLAVNI::update_stat_row(std::uint16_t id, int row) { info_->update_stat_row(id, row); }
 void U1_GLAVNI::insert_log_line(const std::string& text) { LBinfo.insert(0, text); }
@@ -113,9 +113,11 @@ void U1_GLAVNI::show_alert(const std::string& text) {
 }
 
 // The game waits here, handling input, until the player has fired; the map
-// scrolls and the mouse shows the enemies meanwhile.
+// scrolls and the mouse shows the enemies meanwhile. The loop ends with the
+// event that fired, so that a click made during the shot's animation is the
+// next wait's.
 void U1_GLAVNI::wait_for_target(std::uint16_t, const std::function<bool()>& chosen) {
-  while (!chosen() && visible() && !app().quitting()) app().process_messages();
+  app().run_until([&] { return chosen() || !visible(); });
 }
 
 void U1_GLAVNI::pause(int ms) {
