@@ -21,6 +21,10 @@
 
 namespace thalvane::testing {
 
+// The graphics set the rigs draw with, its terrain textures those of the
+// last mission a rig set up.
+inline const GraphicsSet& battle_pictures() { return generated_graphics_set(); }
+
 struct BattleMapRig {
   explicit BattleMapRig(int record = 1)
       : rig(record), view(rig.ui.app().clock(), {}), EKR(rig.below), map(*rig.g, generated_graphics_set(), EKR) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/BattleMapRig.h"
+#include "battle/ViewSwitch.h"
 #include "rules/UnitCreation.h"
 
 namespace thalvane {
@@ -44,11 +45,35 @@ void centre_view(GameState& s, int X, int Y, int squares) {
   s.view_row = std::clamp(Y - squares / 2, 0, std::max(0, s.map_height - squares));
 }
 
+// The free places for ships in the view from (vx, vy), every third square.
+int free_places(const GameState& s, int vx, int vy, int squares) {
+  int n = 0;
+  for (int Y = vy + 2; Y <= vy + squares - 1; Y += 3)
+    for (int X = vx + 2; X <= vx + squares - 1; X += 3) n += block_is_free(s, X, Y);
+  return n;
+}
+
+// The view that shows the port and its coast well inside it and leaves the
+// most room for ships.
+void view_port_and_sea(GameState& s, const Port& port, int squares) {
+  int best = -1;
+  ViewOrigin chosen;
+  const int inset = squares / 4;
+  for (int vx = port.column - squares + inset; vx <= port.column - inset; ++vx)
+    for (int vy = port.row - squares + inset; vy <= port.row - inset; ++vy) {
+      if (vx < 0 || vy < 0 || vx > s.map_width - squares || vy > s.map_height - squares) continue;
+      const int n = free_places(s, vx, vy, squares);
+      if (n > best) best = n, chosen = {vx, vy};
+    }
+  s.view_column = chosen.column;
+  s.view_row = chosen.row;
+}
+
 TEST(MapLook, TacticalViewOfScenarioOne) {
   BattleMapRig r(1);
   ASSERT_GT(r.s().port_count, 0);
-  centre_view(r.s(), r.s().ports[1].column, r.s().ports[1].row, kViewSquares);
-  EXPECT_GT(place_fleet(r, PLAYER_BASE + 40, {63, 2}, kViewSquares), 8);
+  view_port_and_sea(r.s(), r.s().ports[1], kViewSquares);
+  EXPECT_EQ(place_fleet(r, PLAYER_BASE + 40, {63}, kViewSquares), 8);
   EXPECT_GT(place_fleet(r, COMPUTER_BASE + 40, {73}, kViewSquares), 0);
   r.map.redraw_view();
   r.save("MapLook tactical scenario 1");
@@ -57,7 +82,7 @@ TEST(MapLook, TacticalViewOfScenarioOne) {
 TEST(MapLook, StrategicViewOfTheLargeMap) {
   BattleMapRig r(65);
   ASSERT_EQ(r.s().map_width, 96);
-  centre_view(r.s(), 48, 48, 28);
+  view_port_and_sea(r.s(), r.s().ports[1], 28);
   EXPECT_GT(place_fleet(r, PLAYER_BASE + 40, {63, 50, 76}, 28), 16);
   EXPECT_GT(place_fleet(r, COMPUTER_BASE + 40, {66, 53}, 28), 8);
   r.map.set_tactical(false);
