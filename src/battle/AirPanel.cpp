@@ -24,7 +24,7 @@ int row_top(int row) { return kAirRowPitch * (row - 1); }
 
 std::string entry_text(const Game& g, const UnitRecord& u) { return g.types.type(u.TIP).code.str() + "    " + trimmed_name(u); }
 
-platform::Font entry_font() { return platform::font_points("CURIER NEW", 8, false, colors::yellow); }
+platform::Font entry_font(platform::Color colour) { return platform::font_points("CURIER NEW", 8, false, colour); }
 
 }  // namespace
 
@@ -75,8 +75,11 @@ void AirPanel::draw_entry(std::uint16_t id, int mode) {
   platform::Canvas& c = box();
   c.brush = {colors::silver, platform::BrushStyle::solid};
   c.fill_rect({2, top, 217, top + kRowHeight});
-  c.font = entry_font();
+  // A dark shadow under the yellow keeps the name readable on silver.
   c.brush.style = platform::BrushStyle::clear;
+  c.font = entry_font(colors::black);
+  c.text_out(48, top + 2, entry_text(g_, u));
+  c.font = entry_font(colors::yellow);
   c.text_out(47, top + 1, entry_text(g_, u));
   icon_ = Bitmap(42, 42, colors::blue);
   platform::Canvas icon(icon_);
@@ -84,15 +87,19 @@ void AirPanel::draw_entry(std::uint16_t id, int mode) {
   c.stretch_draw({2, top, 23, top + kRowHeight}, icon_);
 }
 
-// The row of the aircraft just placed turns grey; after the last of the
-// list the next waiting ones are listed, and after the very last the panel closes.
+// The row of the aircraft just placed turns grey, and the selection bar no
+// longer names it; after the last of the list the next waiting ones are
+// listed, and after the very last the panel closes.
 void AirPanel::place_entry(UnitRecord& u, int top) {
   PBAVION_.draw_picture({2, top}, Bitmap(205, kRowHeight, colors::grey));
+  clear_selection_bar();
   u.Y2 = 0;
   unit_to_place_ = 0;
   if (--reserve_ <= 0) return close();
   if (listed_rows() == 0) show();
 }
+
+void AirPanel::clear_selection_bar() { PBAVION_.draw_picture({1, kSelectionTop}, Bitmap(204, 20, colors::grey)); }
 
 int AirPanel::listed_rows() const {
   int rows = 0;
@@ -110,9 +117,9 @@ void AirPanel::mouse_down(int y) {
     const UnitRecord& u = unit(g_.s, PLAYER_BASE + k);
     if (!is_waiting(u) || u.class_flag != 1 || u.Y2 != row) continue;
     unit_to_place_ = static_cast<std::uint16_t>(PLAYER_BASE + k);
-    PBAVION_.draw_picture({1, kSelectionTop}, Bitmap(204, 20, colors::grey));
+    clear_selection_bar();
     platform::Canvas& c = box();
-    c.font = entry_font();
+    c.font = entry_font(colors::yellow);
     c.brush.style = platform::BrushStyle::clear;
     c.text_out(2, kSelectionTop, "SELECTED: " + entry_text(g_, u));
     return;

@@ -57,6 +57,7 @@ class AirPanel {
   bool is_waiting(const UnitRecord& u) const;
   void number_rows();
   void place_entry(UnitRecord& u, int top);
+  void clear_selection_bar();
   int listed_rows() const;
   platform::Canvas& box();
 

@@ -24,7 +24,8 @@ class MapView {
  public:
   MapView(Game& g, const GraphicsSet& pictures, platform::PaintBox& EKR);
 
-  // A battle starts: new map and cell buffers, the tactical view.
+  // A battle starts, its pictures ready (prepare_battle_pictures): new map
+  // and cell buffers, the tactical view.
   void start_battle();
 
   // The view shown: the tactical one (the view button then reads "STR") or
@@ -63,21 +64,31 @@ class MapView {
   void toggle_range_circle(std::uint16_t id);
   // Slides the tactical view one square (1 left, 2 right, 3 up, 4 down):
   // the picture moves in one copy and only the 14 squares it uncovers are
-  // composed. The view origin still holds the old value; the caller moves
-  // it afterwards.
+  // composed; the range circle moves with it. The view origin still holds
+  // the old value; the caller moves it afterwards.
   void scroll_step(int direction);
 
   const platform::Bitmap& cell_buffer() const { return cell_; }
   const platform::Bitmap& map_buffer() const { return map_; }
 
  private:
+  // Where the cell buffer's or the map buffer's last composed square is,
+  // when its picture is the same for every square of its code.
+  struct Reusable {
+    int code = -1;
+    const platform::Bitmap* picture = nullptr;
+    platform::Point at;
+  };
+
+  void compose_terrain_into(platform::Bitmap& picture, platform::Point at, int code, int X, int Y);
+  void compose_unit_into(platform::Bitmap& picture, platform::Point at, std::uint16_t id);
+  bool compose_cell_into(platform::Bitmap& picture, platform::Point at, int X, int Y);
+  void compose_tactical_square(platform::Bitmap& picture, int X, int Y, platform::Point at);
+  void forget_reusable();
   bool in_view(int X, int Y) const;
-  // Square (X, Y) into the map buffer at `at`, shrunk when stretch is given.
-  void compose_view_square(int X, int Y, platform::Point at, const SquareStretch* stretch);
   bool range_circle_on() const;
   platform::Rect range_circle_box(std::uint16_t id, int view_column, int view_row) const;
-  void shift_screen_into_buffer(int dx, int dy);
-  void compose_exposed_squares(int direction, ViewOrigin old);
+  void compose_exposed_squares(platform::Bitmap& picture, int direction, ViewOrigin old);
 
   Game& g_;
   const GraphicsSet& pictures_;
@@ -87,6 +98,7 @@ class MapView {
   platform::Bitmap cell_{kSquarePixels, kSquarePixels};
   platform::Bitmap map_{kViewPixels, kViewPixels};
   bool tactical_ = true;
+  Reusable reusable_;
 };
 
 }  // namespace thalvane

@@ -1,4 +1,4 @@
-// Composing squares of the battle map, layer by layer, in the cell buffer.
+// Composing squares of the battle map, layer by layer.
 #include "battle/SquareComposer.h"
 
 #include <cstdint>
@@ -6,7 +6,6 @@
 #include "battle/MapGeometry.h"
 #include "battle/Placeholders.h"
 #include "battle/UnitMarks.h"
-#include "platform/gfx/Canvas.h"
 #include "world/CellCode.h"
 #include "world/Grid.h"
 #include "world/Units.h"
@@ -14,8 +13,6 @@
 namespace thalvane {
 namespace {
 
-using platform::Bitmap;
-using platform::Canvas;
 namespace colors = platform::colors;
 
 constexpr int kLandPages = 10, kLastLandClassPage = 14, kLastLandTilePage = 16;
@@ -71,6 +68,13 @@ int unit_picture_index(const UnitRecord& u) {
   return gun < 0 ? -1 : 8 * u.BMP + gun;
 }
 
+// The navy dot of a square the marked unit may move to, and the yellow ring
+// around it drawn last.
+void draw_move_mark(SquareCanvas& square, bool ring) {
+  if (ring) return square.rectangle({19, 19, 22, 22}, colors::yellow, colors::navy);
+  square.rectangle({19, 19, 21, 21}, colors::navy, colors::navy);
+}
+
 }  // namespace
 
 int SquareComposer::shading_index() const {
@@ -78,144 +82,135 @@ int SquareComposer::shading_index() const {
   return g_.s.map_width == kSmallMapSide ? 1 : 2;
 }
 
-void SquareComposer::compose_square(Bitmap& cell, int code, int X, int Y) const {
-  Canvas canvas(cell);
-  const bool small_map = is_small_map(g_.s.map_width, g_.s.map_height);
-  if (code == 0) return pictures_.background_tiles.draw(canvas, 0, 0, base_tile(0, tactical_, small_map));
-  const int A = code / 100, R = (code % 100) / 10, E = R % 5, D = R / 5, F = code % 10;
-  if (F >= 5) return;
-  pictures_.background_tiles.draw(canvas, 0, 0, base_tile(E, tactical_, small_map));
-  draw_terrain(cell, A, E);
-  if (D == 1) draw_move_mark(cell, false);
-  if (F > 0) draw_corner_pieces(cell, X, Y);
-  merge_land_texture(cell, X, Y);
-  if (D == 1) draw_move_mark(cell, true);
+void SquareComposer::note_pictures() {
+  const GraphicsSet& p = pictures_;
+  keyed_.note({&p.background_tiles, &p.terrain_textures, &p.map_symbols, &p.land_pieces, &p.detection_shading,
+               &p.corner_pieces, &p.player_fill_pieces, &p.computer_fill_pieces, &p.computer_type_labels},
+              kLandKey);
 }
 
-void SquareComposer::draw_terrain(Bitmap& cell, int A, int E) const {
-  Canvas canvas(cell);
+bool SquareComposer::layer(SquareCanvas& square, const platform::PictureList& list, int index, int x, int y) const {
+  square.draw(list, index, x, y);
+  return keyed_.keyed(list, index);
+}
+
+SquareComposer::Placing SquareComposer::compose_square(SquareCanvas square, int code, int X, int Y) const {
+  const bool small_map = is_small_map(g_.s.map_width, g_.s.map_height);
+  if (code == 0) {
+    square.draw(pictures_.background_tiles, base_tile(0, tactical_, small_map));
+    return Placing::anywhere;
+  }
+  const int A = code / 100, R = (code % 100) / 10, E = R % 5, D = R / 5, F = code % 10;
+  if (F >= 5) return Placing::here;
+  bool keyed = layer(square, pictures_.background_tiles, base_tile(E, tactical_, small_map));
+  keyed |= draw_terrain(square, A, E);
+  if (D == 1) draw_move_mark(square, false);
+  if (F > 0) keyed |= draw_corner_pieces(square, X, Y);
+  const bool textured = keyed && merge_land_texture(square, X, Y);
+  if (D == 1) draw_move_mark(square, true);
+  return F > 0 || textured ? Placing::here : Placing::anywhere;
+}
+
+bool SquareComposer::draw_terrain(SquareCanvas& square, int A, int E) const {
   const int G = A / kTilesPerPage;
   const bool shaded = E == 3 || E == 4;
-  if (G == 0) {
-    if (A > 0) pictures_.terrain_textures.draw(canvas, 0, 0, A - 1);
-  } else if (G < kLandPages) {
-    draw_symbol(cell, static_cast<std::int8_t>(A & 0xFF));
-  } else if (G <= kLastLandClassPage) {
+  const GraphicsSet& p = pictures_;
+  if (G == 0) return A > 0 && layer(square, p.terrain_textures, A - 1);
+  if (G < kLandPages) return draw_symbol(square, static_cast<std::int8_t>(A & 0xFF));
+  bool keyed = false;
+  if (G <= kLastLandClassPage) {
     const int T = A - kTilesPerPage * G;
-    pictures_.land_pieces.draw(canvas, 0, 0, T > 0 ? G - 8 : G - 10);
-    if (T > 0) pictures_.terrain_textures.draw(canvas, 0, 0, T - 1);
-    if (T == 0 && shaded) pictures_.detection_shading.draw(canvas, 0, 0, shading_index());
+    keyed |= layer(square, p.land_pieces, T > 0 ? G - 8 : G - 10);
+    if (T > 0) keyed |= layer(square, p.terrain_textures, T - 1);
+    if (T == 0 && shaded) keyed |= layer(square, p.detection_shading, shading_index());
   } else if (G <= kLastLandTilePage) {
-    pictures_.land_pieces.draw(canvas, 0, 0, A - kLandTileBase);
-    if (shaded) pictures_.detection_shading.draw(canvas, 0, 0, shading_index());
+    keyed |= layer(square, p.land_pieces, A - kLandTileBase);
+    if (shaded) keyed |= layer(square, p.detection_shading, shading_index());
   }
+  return keyed;
 }
 
 // Ports, grid lines and the placeholders of last-seen ships.
-void SquareComposer::draw_symbol(Bitmap& cell, int symbol) const {
-  Canvas canvas(cell);
-  if (symbol <= kLastPortSymbol) return pictures_.map_symbols.draw(canvas, 0, 0, symbol - kFirstPortSymbol);
+bool SquareComposer::draw_symbol(SquareCanvas& square, int symbol) const {
+  if (symbol <= kLastPortSymbol) return layer(square, pictures_.map_symbols, symbol - kFirstPortSymbol);
   const auto placeholder = placeholder_for(symbol);
-  if (!placeholder) return;
-  pictures_.map_symbols.draw(canvas, 0, 0, placeholder->picture - 1);
-  pictures_.computer_type_labels.draw(canvas, kPlaceholderLabel.x, kPlaceholderLabel.y,
-                                      g_.types.type(placeholder->type).label_index);
+  if (!placeholder) return false;
+  const bool keyed = layer(square, pictures_.map_symbols, placeholder->picture - 1);
+  return layer(square, pictures_.computer_type_labels, g_.types.type(placeholder->type).label_index,
+               kPlaceholderLabel.x, kPlaceholderLabel.y) || keyed;
 }
 
-// The navy dot of a square the marked unit may move to, and the yellow ring
-// around it drawn last.
-void SquareComposer::draw_move_mark(Bitmap& cell, bool ring) const {
-  Canvas canvas(cell);
-  canvas.brush = {colors::navy, platform::BrushStyle::solid};
-  canvas.pen = {ring ? colors::yellow : colors::navy, 1};
-  canvas.rectangle(ring ? platform::Rect{19, 19, 22, 22} : platform::Rect{19, 19, 21, 21});
-}
-
-void SquareComposer::draw_corner_pieces(Bitmap& cell, int X, int Y) const {
-  Canvas canvas(cell);
+// A piece whose neighbours hold no two-square ship takes the generic corner piece.
+bool SquareComposer::draw_corner_pieces(SquareCanvas& square, int X, int Y) const {
+  bool keyed = false;
   for (const OverlayPiece& piece : decode_overlay(g_.s, X, Y)) {
     if (piece.value == 0 || piece.hidden) continue;
-    const bool computer = piece.side != 0;
-    if (!draw_fill_piece(cell, X, Y, piece.direction, computer))
-      pictures_.corner_pieces.draw(canvas, 0, 0, 4 * piece.tens + piece.direction - 1);
+    const FillPiece fill = fill_piece(X, Y, piece.direction, piece.side != 0);
+    if (fill.list) keyed |= layer(square, *fill.list, fill.index);
+    else if (fill.generic) keyed |= layer(square, pictures_.corner_pieces, 4 * piece.tens + piece.direction - 1);
   }
+  return keyed;
 }
 
 // The ship's own fill piece for this corner, when the ship next to it (in
 // the piece's direction or the next one anticlockwise) is a two-square
-// type. True when it drew one; a corner with no ship next to it is stale
-// and shows nothing at all.
-bool SquareComposer::draw_fill_piece(Bitmap& cell, int X, int Y, int p, bool computer) const {
-  if (p < 1 || p > 4) return true;
-  int id = thalvane::cell(g_.s, X + kToward[p].x, Y + kToward[p].y);
-  if (!is_unit_id(id)) id = thalvane::cell(g_.s, X + kAnticlockwise[p].x, Y + kAnticlockwise[p].y);
-  if (!is_unit_id(id)) return true;
-  const TypeRecord& type = g_.types.type(unit(g_.s, id).TIP);
-  if (!is_two_square(unit(g_.s, id).TIP) || type.new_picture_row < 100) return false;
+// type; the generic corner piece for a ship of another type. A corner with
+// no ship next to it is stale and shows nothing at all.
+SquareComposer::FillPiece SquareComposer::fill_piece(int X, int Y, int p, bool computer) const {
+  if (p < 1 || p > 4) return {};
+  int id = cell(g_.s, X + kToward[p].x, Y + kToward[p].y);
+  if (!is_unit_id(id)) id = cell(g_.s, X + kAnticlockwise[p].x, Y + kAnticlockwise[p].y);
+  if (!is_unit_id(id)) return {};
+  const int type = unit(g_.s, id).TIP;
+  const int row = g_.types.type(type).new_picture_row;
+  if (!is_two_square(type) || row < 100) return {nullptr, 0, true};
   const int k = is_main_square(id) ? 4 : 0;
-  Canvas canvas(cell);
-  const auto& fills = computer ? pictures_.computer_fill_pieces : pictures_.player_fill_pieces;
-  fills.draw(canvas, 0, 0, 8 * (type.new_picture_row - 100) + k + p - 1);
-  return true;
+  return {computer ? &pictures_.computer_fill_pieces : &pictures_.player_fill_pieces, 8 * (row - 100) + k + p - 1, false};
 }
 
 // Every pure green pixel shows the land texture's tile for the square, as
 // if the square were laid over the texture with green as its clear colour.
-void SquareComposer::merge_land_texture(Bitmap& cell, int X, int Y) const {
+bool SquareComposer::merge_land_texture(SquareCanvas& square, int X, int Y) const {
   const int tile = positive_mod(X + 5, kTextureRepeat) + kTextureRepeat * positive_mod(Y + 5, kTextureRepeat);
   const std::uint32_t* texture = pictures_.land_texture.pixels(tile);
-  if (!texture) return;
-  std::uint32_t* out = cell.data();
-  const int n = cell.width() * cell.height();
-  for (int i = 0; i < n; ++i)
-    if (out[i] == kLandKey) out[i] = texture[i];
+  return texture && square.replace_colour(kLandKey, texture);
 }
 
-void SquareComposer::compose_unit(Bitmap& cell, std::uint16_t id) const {
+void SquareComposer::compose_unit(SquareCanvas square, std::uint16_t id) const {
   const UnitRecord& u = unit(g_.s, id);
-  compose_square(cell, terrain_under(g_.s, u.POZADINA), u.X, u.Y);
-  if (u.VID != 1) return;
-  draw_unit(cell, id);
+  compose_square(square, terrain_under(g_.s, u.POZADINA), u.X, u.Y);
+  if (u.VID == 1) draw_unit(square, id);
 }
 
-void SquareComposer::draw_unit(Bitmap& cell, std::uint16_t id) const {
-  Canvas canvas(cell);
+void SquareComposer::draw_unit(SquareCanvas& square, std::uint16_t id) const {
   const UnitRecord& u = unit(g_.s, id);
   const std::uint16_t beneath = u.ISPOD != 0 ? u.ISPOD : (is_unit_id(u.POZADINA) ? u.POZADINA : 0);
   if (below_computers_half(id) && is_aircraft(u.TIP) && is_unit_id(beneath) && unit(g_.s, beneath).VID == 1) {
     const UnitRecord& b = unit(g_.s, beneath);
-    pictures_.player_units.draw(canvas, 0, 0, 8 * b.BMP + b.heading);
+    square.draw(pictures_.player_units, 8 * b.BMP + b.heading);
   }
-  if (is_main_square(id) && !is_port_artillery(u.TIP)) draw_type_label(cell, id, u.heading);
-  unit_list(pictures_, id, u.TIP).draw(canvas, 0, 0, unit_picture_index(u));
-  draw_armour_boxes(cell, id);
-  if (u.selected == 1 || u.selected == 2) {
-    canvas.brush = {colors::navy, platform::BrushStyle::solid};
-    canvas.pen = {colors::yellow, 1};
-    canvas.rectangle({0, 0, 6, 6});
-  }
+  if (is_main_square(id) && !is_port_artillery(u.TIP)) draw_type_label(square, id, u.heading);
+  square.draw(unit_list(pictures_, id, u.TIP), unit_picture_index(u));
+  draw_armour_boxes(square, id);
+  if (u.selected == 1 || u.selected == 2) square.rectangle({0, 0, 6, 6}, colors::yellow, colors::navy);
 }
 
 // The label shows whether a player unit has acted; the computer's labels
 // serve its units and the stray player slots 91..98.
-void SquareComposer::draw_type_label(Bitmap& cell, std::uint16_t id, int heading) const {
+void SquareComposer::draw_type_label(SquareCanvas& square, std::uint16_t id, int heading) const {
   const UnitRecord& u = unit(g_.s, id);
   const bool computer = in_computers_half(id) || (id >= PLAYER_BASE + 91 && id <= PLAYER_BASE + 98);
   const auto& labels = computer ? pictures_.computer_type_labels
                                 : (u.acted != 0 ? pictures_.acted_type_labels : pictures_.type_labels);
   const platform::Point at = label_spot(u.TIP, heading);
-  Canvas canvas(cell);
-  labels.draw(canvas, at.x, at.y, g_.types.type(u.TIP).label_index);
-  if (!g_.types.in_anti_submarine_set(u.TIP)) return;
-  canvas.brush = {colors::yellow, platform::BrushStyle::solid};
-  canvas.fill_rect({at.x + 1, at.y + 10, at.x + 7, at.y + 12});
+  square.draw(labels, g_.types.type(u.TIP).label_index, at.x, at.y);
+  if (g_.types.in_anti_submarine_set(u.TIP)) square.fill({at.x + 1, at.y + 10, at.x + 7, at.y + 12}, colors::yellow);
 }
 
-void SquareComposer::draw_armour_boxes(Bitmap& cell, std::uint16_t id) const {
+void SquareComposer::draw_armour_boxes(SquareCanvas& square, std::uint16_t id) const {
   const ArmourBoxes boxes = armour_boxes(g_.s, g_.types, id);
-  Canvas canvas(cell);
-  canvas.brush = {is_players(id) ? colors::navy : colors::red, platform::BrushStyle::solid};
-  for (int k = 1; k <= boxes.count; ++k) canvas.fill_rect(armour_box(boxes, k));
+  const platform::Color colour = is_players(id) ? colors::navy : colors::red;
+  for (int k = 1; k <= boxes.count; ++k) square.fill(armour_box(boxes, k), colour);
 }
 
 }  // namespace thalvane

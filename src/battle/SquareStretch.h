@@ -21,6 +21,7 @@ class SquareStretch {
  private:
   int size_;
   std::vector<int> offsets_;  // the source column (and row) of each target one
+  bool halving_ = false;      // every other pixel, which needs no table
 };
 
 }  // namespace thalvane

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Rect.h"
 
 namespace thalvane::platform {
 
@@ -46,6 +47,7 @@ class PictureList {
   };
   const std::uint32_t* pixels_of(int index) const { return pixels_.data() + std::size_t(index) * width_ * height_; }
   void add_runs(const std::uint32_t* picture);
+  void draw_keyed(Bitmap& target, Rect area, int x, int y, const std::uint32_t* picture) const;
 
   int width_;
   int height_;
