@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 
+#include "battle/U1_GLAVNI.h"
 #include "battle/U75_PORUKA.h"
+#include "battle/U_SERVIS.h"
 #include "extras/U130_TEKST.h"
 #include "extras/U44_JPG.h"
 #include "extras/U_FKARA.h"
@@ -42,6 +44,8 @@ struct ScreenMaker {
 const ScreenMaker kScreens[] = {
     {Screen::MAIN_MENU, make<U00_MENI>()},
     {Screen::LOADING, make<U_FKARA>()},
+    {Screen::BATTLE, make<U1_GLAVNI>()},
+    {Screen::SERVICE_PANEL, make<U_SERVIS>()},
     {Screen::GAME_LIST, make<U04_SIDE>()},
     {Screen::BRIEFING, make<U80_UVOD>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},

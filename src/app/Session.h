@@ -19,13 +19,20 @@ struct SessionOptions {
   int scale = 0;                      // the window's scale, 0: the largest that fits
 };
 
-// Makes the first form of the run; the pointer may share the ownership of
-// whatever the form belongs to (the game's screen set owns the main menu).
-using FirstForm = std::function<std::shared_ptr<platform::Form>(platform::Application&)>;
+// Makes the first form of the run.
+using FirstForm = std::function<std::unique_ptr<platform::Form>(platform::Application&)>;
 
 // Runs the first form until it closes (or the script ends); the exit
-// status: 0 done, 1 a failed check, a backend that cannot start or a
-// program that could not go on (Application::quit(1)), 2 a bad script.
+// status: 0 done, 1 a failed check or a backend that cannot start, 2 a bad
+// script.
 int run_session(const SessionOptions& options, const FirstForm& first_form);
+
+// What a run does with its application: makes its forms and runs them; the
+// exit status of the program's own part (0 when all went well).
+using Play = std::function<int(platform::Application&)>;
+
+// Runs play on the session's application; the exit status as above, or
+// play's own when the session itself went well.
+int run_session_with(const SessionOptions& options, const Play& play);
 
 }  // namespace thalvane::app

@@ -43,6 +43,9 @@ void Application::compose() {
   for (Form* form : stack_) compose_form(canvas, *form);
   canvas.set_clip(std::nullopt);
   draw_hint(canvas);
+  if (keeping_seen_texts_) {
+    for (const DrawnText& drawn : screen_texts_) seen_texts_.insert(drawn.text);
+  }
   backend_.present(surface_);
   composing_ = false;
 }
