@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Speed and size of the game's start, timed as whole runs of the built
 # program (medians of several runs):
-#   - start-up to the main menu, headless: the loading screen's fixed waits
-#     (its 100 ms tick, the 2500 ms pause) pass on the virtual clock, so the
+#   - start-up to the main menu, headless: a key cuts the loading screen's
+#     2500 ms pause and its 100 ms tick passes on the virtual clock, so the
 #     wall time is the start-up's own work;
 #   - the same in a real window under Xvfb (when xvfb-run is there), less
 #     the 100 ms tick; a key cuts the pause;
@@ -38,9 +38,12 @@ echo "start-up to the main menu, headless: $(median_ms "$thalvane" --headless --
 if command -v xvfb-run >/dev/null; then
   # The virtual X server's own start is timed apart and taken off.
   server=$(median_ms xvfb-run -a -s "-screen 0 1700x1300x24" true)
-  window=$(SDL_AUDIODRIVER=dummy median_ms xvfb-run -a -s "-screen 0 1700x1300x24" \
-           "$thalvane" --script bench/menu_window.script --base "$tree")
-  echo "start-up to the main menu, window: $((window - server - 100)) ms (median of $runs, less the X server's start ($server ms) and the 100 ms tick)"
+  in_window() {
+    SDL_AUDIODRIVER=dummy median_ms xvfb-run -a -s "-screen 0 1700x1300x24" "$thalvane" --script "$1" --base "$tree"
+  }
+  first=$(in_window bench/first_window.script)
+  window=$(in_window bench/menu_window.script)
+  echo "start-up to the main menu, window: $((window - server - 100)) ms (median of $runs, less the X server's start ($server ms) and the 100 ms tick), of which $((first - server)) ms until the first window shows"
 fi
 if [ -f bench/largest_map.script ]; then
   peak=$(/usr/bin/time -f "%M" "$thalvane" --headless --script bench/largest_map.script --base "$tree" 2>&1 >/dev/null | tail -1)
