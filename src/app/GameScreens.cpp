@@ -14,6 +14,7 @@
 #include "extras/U_FKARA.h"
 #include "extras/U_TUTOR.h"
 #include "platform/core/Clock.h"
+#include "production/U05_KUPI.h"
 #include "setup/StartUp.h"
 #include "setup/U00_MENI.h"
 #include "setup/U04_SIDE.h"
@@ -44,6 +45,7 @@ struct ScreenMaker {
 const ScreenMaker kScreens[] = {
     {Screen::MAIN_MENU, make<U00_MENI>()},
     {Screen::LOADING, make<U_FKARA>()},
+    {Screen::PURCHASE, make<U05_KUPI>()},
     {Screen::BATTLE, make<U1_GLAVNI>()},
     {Screen::SERVICE_PANEL, make<U_SERVIS>()},
     {Screen::GAME_LIST, make<U04_SIDE>()},
