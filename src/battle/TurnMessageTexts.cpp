@@ -81,7 +81,7 @@ void information(TurnMessage& m, int kind, const std::string& next_mission) {
 void about(TurnMessage& m) {
   m.lines[0].text = std::string("THALVANE ") + kVersionText;
   m.lines[1].text = "How to play: the help page";
-  m.lines[2].text = "War at sea, Pacific and Atlantic,";
+  m.lines[2].text = "Naval war in the Pacific and the Atlantic,";
   m.lines[3].text = "made anew for the Linux desktop";
   m.lines[4].text = "by the Thalvane developers";
   m.lines[1].color = colors::red;
