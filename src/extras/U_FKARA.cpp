@@ -16,6 +16,10 @@ constexpr const char* kLogo = "\\BMP\\MENI\\LOGO.BMP";
 constexpr platform::Point kEmblemAt{580, 85}, kLogoAt{607, 215};
 constexpr platform::Color kMaskWhite{255, 255, 255};
 
+constexpr platform::Rect kVersionBox{700, 578, 790, 594};  // its right edge kept
+constexpr platform::Point kLoadingAt{345, 492};
+constexpr platform::Rect kBarBox{250, 520, 550, 538};
+
 constexpr int kLoadTickMs = 100;
 constexpr int kPauseMs = 2500;  // after loading, so that the picture is seen
 // The bar starts at 1 and takes one step for each of the graphics set's 17.
@@ -36,14 +40,14 @@ U_FKARA::U_FKARA(const ScreenContext& c)
   version_.transparent = true;
   version_.alignment = platform::Align::right;
   version_.font = platform::font_pixels("Arial", 13, true, platform::colors::yellow);
-  version_.set_bounds(700, 578, 90, 16);
+  version_.set_bounds(kVersionBox.x1, kVersionBox.y1, kVersionBox.width(), kVersionBox.height());
   loading_.name = "lbLOADING";
   loading_.caption = "LOADING...";
   loading_.transparent = true;
   loading_.font = platform::font_pixels("Courier New", 18, true, platform::colors::yellow);
-  loading_.set_bounds(345, 492, 0, 0);
+  loading_.set_bounds(kLoadingAt.x, kLoadingAt.y, 0, 0);
   progress_.name = "pbLOADING";
-  progress_.set_bounds(250, 520, 300, 18);
+  progress_.set_bounds(kBarBox.x1, kBarBox.y1, kBarBox.width(), kBarBox.height());
   load_timer_.set_interval(kLoadTickMs);
   load_timer_.on_timer = [this] { load(); };
   pace_timer_.set_interval(kPauseMs);

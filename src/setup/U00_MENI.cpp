@@ -23,6 +23,7 @@ constexpr platform::Color kMaskWhite{255, 255, 255};
 
 constexpr int kTitleX = 40, kTitleY = 28, kShadowOffset = 3;
 constexpr int kButtonX = 40, kButtonY = 118, kButtonWidth = 230, kButtonHeight = 34, kButtonStep = 46;
+constexpr platform::Rect kVersionBox{700, 578, 790, 594};  // its right edge kept
 constexpr platform::Color kButtonFace{16, 32, 72};
 constexpr platform::Color kGold{236, 200, 96};
 
@@ -60,7 +61,8 @@ U00_MENI::U00_MENI(const ScreenContext& c)
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
 }
 
-// The title twice, a dark copy behind a gold one, so that it reads on the sky.
+// The title twice, a dark copy behind a gold one, so that it reads on the
+// sky; the version at the bottom right.
 void U00_MENI::lay_out_title() {
   title_shadow_.name = "lbTITLE2";
   title_.name = "lbTITLE1";
@@ -72,10 +74,11 @@ void U00_MENI::lay_out_title() {
   title_shadow_.set_bounds(kTitleX + kShadowOffset, kTitleY + kShadowOffset, 0, 0);
   title_.set_bounds(kTitleX, kTitleY, 0, 0);
   version_.name = "lbVERSION";
+  version_.caption = kVersionText;
   version_.transparent = true;
   version_.alignment = platform::Align::right;
   version_.font = platform::font_pixels("Arial", 13, true, kGold);
-  version_.set_bounds(700, 578, 90, 16);
+  version_.set_bounds(kVersionBox.x1, kVersionBox.y1, kVersionBox.width(), kVersionBox.height());
 }
 
 void U00_MENI::lay_out_buttons() {
@@ -110,7 +113,6 @@ void U00_MENI::enable_buttons() {
 }
 
 void U00_MENI::paint(platform::Canvas& canvas) {
-  version_.caption = kVersionText;
   canvas.draw(0, 0, pictures_.get(kBackground));
   canvas.draw(kEmblemAt.x, kEmblemAt.y, pictures_.get(kEmblem), kMaskWhite);
   canvas.draw(kLogoAt.x, kLogoAt.y, pictures_.get(kLogo), kMaskWhite);
