@@ -6,6 +6,7 @@
 
 #include "battle/Autosave.h"
 #include "battle/BattleEndText.h"
+#include "battle/BattlePictures.h"
 #include "gui/SoundEffects.h"
 #include "opponent/OpponentPhase.h"
 #include "platform/gfx/ImageIO.h"
@@ -246,8 +247,15 @@ void U1_GLAVNI::activate() {
 }
 
 // The turn report that the start of the player phase shows activates the
-// window again when it closes; that activation starts nothing.
+// window again when it closes; that activation starts nothing. A battle
+// whose pictures cannot be made ready is not drawn at all: the player is
+// told why, and the window closes.
 void U1_GLAVNI::start_battle() {
+  if (const std::string why = prepare_battle_pictures(g_, pictures_); !why.empty()) {
+    platform::message_box(app(), why);
+    leaving_ = true;
+    return close();
+  }
   starting_ = true;
   phase_started_ = false;
   GameState& s = g_.s;
@@ -261,7 +269,6 @@ void U1_GLAVNI::start_battle() {
   s.G_MOD_GRUPNI = G_MOD_GRUPNI_NONE;
   s.selection_active = 1;
   map_->start_battle();
-  copy_background_tiles(pictures_);
   minimap_->lay_out();
   scrolling_->start_battle();
   phase_started_ = true;
