@@ -13,6 +13,7 @@ packages=(
   libbenchmark-dev                    # benchmarks
   fonts-liberation2                   # the game's fonts
   xvfb xauth                          # the window smoke test
+  xdotool imagemagick                 # the battle window played through the X server
   clang                               # fuzzing
 )
 
