@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "battle/BattlePictures.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "setup/LoadGameForPlay.h"
@@ -49,7 +50,8 @@ std::optional<QuickStart> take_quick_start(ArgReader& args) {
   return start;
 }
 
-// The mission's terrain textures are cut when its battle starts.
+// The mission's own pictures are readied here already, so that a sheet that
+// cannot be cut is told before the window opens.
 std::string prepare_battle(GameScreens& screens, const QuickStart& start) {
   Game& g = screens.game();
   if (std::string error = load_graphics_set(g.base, g.types, screens.pictures()); !error.empty()) return error;
@@ -59,6 +61,7 @@ std::string prepare_battle(GameScreens& screens, const QuickStart& start) {
   } else if (const SetupResult setup = set_mission_up(g, start); !setup.ok) {
     error = setup.message;
   }
+  if (error.empty()) error = prepare_battle_pictures(g, screens.pictures());
   g.s.GFINALE = start.developer ? 0 : 1;
   return error;
 }

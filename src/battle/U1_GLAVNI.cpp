@@ -252,6 +252,7 @@ void U1_GLAVNI::activate() {
 // told why, and the window closes.
 void U1_GLAVNI::start_battle() {
   if (const std::string why = prepare_battle_pictures(g_, pictures_); !why.empty()) {
+    std::cerr << "thalvane: " << why << "\n";
     platform::message_box(app(), why);
     leaving_ = true;
     return close();
