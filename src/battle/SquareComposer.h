@@ -28,7 +28,6 @@ class SquareComposer {
 
   // The strategic view takes other base tiles and shading.
   void set_tactical(bool on) { tactical_ = on; }
-  bool tactical() const { return tactical_; }
 
   // Whether a composed square holds what the same code composes anywhere,
   // or depends on its place (corner pieces, the land texture's tile).

@@ -87,8 +87,9 @@ TEST(AirPanel, AClickChoosesTheAircraftOfItsRow) {
     fresh.panel.show();
     fresh.panel.mouse_down(c.y);
     EXPECT_EQ(fresh.panel.unit_to_place(), c.chosen ? fresh.aircraft(c.chosen) : 0) << "y " << c.y;
-    if (c.chosen)
+    if (c.chosen) {
       EXPECT_NE(fresh.texts().find("SELECTED: FT    " + trimmed_name(unit(fresh.s(), fresh.aircraft(c.chosen)))), std::string::npos);
+    }
   }
 }
 

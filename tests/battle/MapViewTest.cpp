@@ -169,7 +169,7 @@ TEST(MapView, CornerSquaresOfADiagonalShipShowItsFillPieces) {
   const int bb = 63, k = types.type(bb).new_picture_row - 100;
   for (const bool seen : {true, false}) {
     ViewRig r;
-    for (const auto [X, Y] : {std::pair{9, 10}, std::pair{10, 9}, std::pair{10, 10}, std::pair{9, 9}}) set_cell(r.s(), X, Y, 0);
+    for (const auto& [X, Y] : {std::pair{9, 10}, std::pair{10, 9}, std::pair{10, 10}, std::pair{9, 9}}) set_cell(r.s(), X, Y, 0);
     r.place(COMPUTER_BASE + 1, bb, 10, 10, 1, seen);  // second square at (9, 9)
     const struct {
       int X, Y, p, main;
@@ -201,7 +201,7 @@ TEST(MapView, SingleSquaresAreDrawnOnlyInTheView) {
   ViewRig r;
   r.map.redraw_view();
   const Bitmap before = r.screen();
-  for (const auto [X, Y] : {std::pair{40, 45}, std::pair{55, 45}, std::pair{45, 40}, std::pair{45, 55}}) {
+  for (const auto& [X, Y] : {std::pair{40, 45}, std::pair{55, 45}, std::pair{45, 40}, std::pair{45, 55}}) {
     set_cell(r.s(), X, Y, 37300);
     r.map.redraw_square(X, Y);
     r.map.draw_explosion(X, Y, 0);

@@ -113,7 +113,7 @@ TEST(ComposeSquare, EachPartOfTheCodeDrawsItsLayer) {
 
 TEST(ComposeSquare, LandTextureRepeatsEverySixSquares) {
   ComposeRig r;
-  for (const auto [X, Y] : {std::pair{1, 1}, std::pair{7, 13}, std::pair{6, 6}, std::pair{96, 95}})
+  for (const auto& [X, Y] : {std::pair{1, 1}, std::pair{7, 13}, std::pair{6, 6}, std::pair{96, 95}})
     EXPECT_EQ(r.composed(51800, X, Y), expected({{bg, 0}, {land, 4}}, true, X, Y)) << X << ", " << Y;
 }
 
@@ -253,9 +253,10 @@ TEST(ComposeUnit, TwoSquareShipsCarryTheirArmourWhereTheHeadingSays) {
       const int top = id == PLAYER_BASE + 1 ? c.front_top : c.second_top;
       const ArmourBoxes b = armour_boxes(r.s(), r.g().types, static_cast<std::uint16_t>(id));
       EXPECT_EQ(b.count, top < 0 ? 0 : armour_count) << "heading " << c.heading << " id " << id;
-      if (top >= 0) EXPECT_EQ(b, (ArmourBoxes{armour_count, w, 4, top, left})) << "heading " << c.heading;
       const Bitmap& square = composed_unit(r, id);
-      if (top >= 0) EXPECT_EQ(square.color_at(std::max(0, left + 1), top), colors::navy) << "heading " << c.heading;
+      if (top < 0) continue;
+      EXPECT_EQ(b, (ArmourBoxes{armour_count, w, 4, top, left})) << "heading " << c.heading;
+      EXPECT_EQ(square.color_at(std::max(0, left + 1), top), colors::navy) << "heading " << c.heading;
     }
   }
 }
