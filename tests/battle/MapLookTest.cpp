@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/BattleMap.h"
 #include "battle/BattleMapRig.h"
 #include "battle/ViewSwitch.h"
 #include "rules/UnitCreation.h"
