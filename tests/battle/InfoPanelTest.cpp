@@ -99,8 +99,8 @@ TEST(InfoPanel, DamageMarksSitSideBySide) {
       {"none", 0, 0, {}},
   };
   const auto& marks = testing::generated_graphics_set().damage_marks;
+  PanelRig r;
   for (const auto& c : cases) {
-    PanelRig r;
     r.place(PLAYER_BASE + 1, 43, 10, 10, 0);
     unit(r.s(), PLAYER_BASE + 1).attacks_suffered = static_cast<std::uint8_t>(c.attacks);
     unit(r.s(), PLAYER_BASE + 1).port_artillery_hit = static_cast<std::uint8_t>(c.port_hit);
@@ -144,8 +144,8 @@ TEST(InfoPanel, TheRangeDiagramShowsThePattern) {
     int type;
     Color covered;  // black: the brush picture
   } cases[] = {{43, colors::aqua}, {63, colors::black}, {2, colors::blue}, {90, colors::blue}};
+  PanelRig r;
   for (const auto& c : cases) {
-    PanelRig r;
     r.place(PLAYER_BASE + 1, c.type, 10, 10, 0);
     r.panel.show_unit_information(PLAYER_BASE + 1, 1);
     EXPECT_EQ(r.at(170 + 3, 96 + 3), colors::navy) << c.type;

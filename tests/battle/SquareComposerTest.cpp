@@ -47,8 +47,7 @@ Bitmap expected(const std::vector<Layer>& layers, bool textured = false, int X =
 // mission gets in the way.
 struct ComposeRig : BattleMapRig {
   explicit ComposeRig(int width = 96) : BattleMapRig(1) {
-    s().grid = {};
-    s().overlay = {};
+    clear_map();
     s().map_width = s().map_height = width;
     map.start_battle();
   }
@@ -104,8 +103,9 @@ TEST(ComposeSquare, EachPartOfTheCodeDrawsItsLayer) {
       {"land tile 10 under sonar and air", 56540, true, 96, {{bg, 2}, {land, 15}, {shade, 0}}, true},
       {"page 17 draws no terrain", 62900, true, 96, {{bg, 0}}},
   };
+  ComposeRig large(96), small(24);
   for (const TerrainCase& c : cases) {
-    ComposeRig r(c.map_width);
+    ComposeRig& r = c.map_width == 24 ? small : large;
     r.map.set_tactical(c.tactical);
     EXPECT_EQ(r.composed(c.code, 10, 10), expected(c.layers, c.textured, 10, 10)) << c.what;
   }
@@ -178,8 +178,9 @@ const Bitmap& composed_unit(ComposeRig& r, int id) {
 TEST(ComposeUnit, APlayerDestroyerHasItsLabelPictureAndArmour) {
   const TypeCatalogue types;
   const int de = 43, row = types.type(de).picture_row, label = types.type(de).label_index;
+  ComposeRig r;
   for (int h = 0; h < 8; ++h) {
-    ComposeRig r;
+    r.clear_map();
     r.place(PLAYER_BASE + 1, de, 10, 10, h);
     const platform::Point at = label_spot(de, h);
     const std::vector<Box> bar = {{{at.x + 1, at.y + 10, at.x + 7, at.y + 12}, colors::yellow}};
@@ -206,8 +207,9 @@ TEST(ComposeUnit, LabelsTellActedUnitsAndTheComputersUnits) {
       {"stray player slot 91", PLAYER_BASE + 91, false, &GraphicsSet::computer_type_labels},
       {"player slot 99 takes the player's labels", PLAYER_BASE + 99, false, &GraphicsSet::type_labels},
   };
+  ComposeRig r;
   for (const auto& c : cases) {
-    ComposeRig r;
+    r.clear_map();
     r.place(c.id, tl, 10, 10, 0);
     unit(r.s(), c.id).acted = c.acted;
     const Bitmap& b = composed_unit(r, c.id);
@@ -227,9 +229,10 @@ TEST(ComposeUnit, PortGunsOfBothSidesComeFromTheComputersPictures) {
   const struct {
     int type, picture;
   } guns[] = {{100, 2}, {103, 1}, {106, 0}};
+  ComposeRig r;
   for (const auto& gun : guns)
     for (const int id : {PLAYER_BASE + 1, COMPUTER_BASE + 1}) {
-      ComposeRig r;
+      r.clear_map();
       r.place(id, gun.type, 10, 10, 3);
       const Bitmap want = with_boxes(expected({{bg, 0}, {computer_units, 8 * types.type(gun.type).picture_row + gun.picture}}),
                                      armour(types.type(gun.type).full_armour, 3, left_of_boxes(gun.type, 4), 0,
@@ -246,8 +249,9 @@ TEST(ComposeUnit, TwoSquareShipsCarryTheirArmourWhereTheHeadingSays) {
     int heading;
     int front_top, second_top;  // -1: no boxes there
   } cases[] = {{0, 0, -1}, {1, -1, 5}, {2, -1, 1}, {3, -1, 5}, {4, 0, -1}, {5, 3, -1}, {6, 0, -1}, {7, 3, -1}};
+  ComposeRig r;
   for (const auto& c : cases) {
-    ComposeRig r;
+    r.clear_map();
     r.place(PLAYER_BASE + 1, bb, 10, 10, c.heading);
     for (const int id : {PLAYER_BASE + 1, PLAYER_BASE + 101}) {
       const int top = id == PLAYER_BASE + 1 ? c.front_top : c.second_top;
@@ -273,8 +277,9 @@ TEST(ComposeUnit, ArmourShowsWhatIsLeftAndAircraftHaveSmallerBoxes) {
 }
 
 TEST(ComposeUnit, TheSelectedUnitCarriesItsMarker) {
+  ComposeRig r;
   for (const int selected : {0, 1, 2}) {
-    ComposeRig r;
+    r.clear_map();
     r.place(PLAYER_BASE + 1, 2, 10, 10, 0);
     unit(r.s(), PLAYER_BASE + 1).selected = static_cast<std::uint8_t>(selected);
     const Bitmap& b = composed_unit(r, PLAYER_BASE + 1);
@@ -304,8 +309,9 @@ TEST(ComposeUnit, AnAircraftOverItsCarrierShowsTheCarrierBeneath) {
 
 // A hidden enemy (or its second square) looks like the terrain it stands on, in both views.
 TEST(ComposeUnit, AHiddenEnemyDrawsLikeTheTerrainUnderIt) {
+  ComposeRig r;
   for (const bool tactical : {true, false}) {
-    ComposeRig r;
+    r.clear_map();
     r.map.set_tactical(tactical);
     const std::uint16_t code = 37300;
     set_cell(r.s(), 10, 10, code);
