@@ -197,10 +197,12 @@ void SquareComposer::compose_unit(SquareCanvas square, std::uint16_t id) const {
 
 void SquareComposer::draw_unit(SquareCanvas& square, std::uint16_t id) const {
   const UnitRecord& u = unit(g_.s, id);
+  // A player aircraft shows the unit it stands over beneath it: its carrier
+  // (ISPOD), or the unit that took its home square meanwhile.
   const std::uint16_t beneath = u.ISPOD != 0 ? u.ISPOD : (is_unit_id(u.POZADINA) ? u.POZADINA : 0);
   if (below_computers_half(id) && is_aircraft(u.TIP) && is_unit_id(beneath) && unit(g_.s, beneath).VID == 1) {
     const UnitRecord& b = unit(g_.s, beneath);
-    square.draw(pictures_.player_units, 8 * b.BMP + b.heading);
+    square.draw(unit_list(pictures_, beneath, b.TIP), unit_picture_index(b));
   }
   if (is_main_square(id) && !is_port_artillery(u.TIP)) draw_type_label(square, id, u.heading);
   square.draw(unit_list(pictures_, id, u.TIP), unit_picture_index(u));

@@ -307,6 +307,26 @@ TEST(ComposeUnit, AnAircraftOverItsCarrierShowsTheCarrierBeneath) {
   EXPECT_NE(composed_unit(r, PLAYER_BASE + 2), want) << "a carrier not shown is not drawn";
 }
 
+// An aircraft that came home to a square another unit took meanwhile keeps
+// that unit's id as what lies under it: the terrain is read through it.
+TEST(ComposeUnit, AnAircraftParkedOnAnotherUnitShowsItAndItsTerrain) {
+  const TypeCatalogue types;
+  ComposeRig r;
+  set_cell(r.s(), 10, 10, 37300);
+  r.place(PLAYER_BASE + 1, 2, 10, 10, 4);
+  r.place(PLAYER_BASE + 2, 80, 10, 10, 6);
+  UnitRecord& plane = unit(r.s(), PLAYER_BASE + 2);
+  plane.POZADINA = PLAYER_BASE + 1;
+  plane.oklop = 0;
+  const platform::Point at = label_spot(80, 6);
+  Bitmap want = expected({{bg, 0}, {land, 2}, {tex, 2}}, true, 10, 10);
+  platform::Canvas c(want);
+  testing::battle_pictures().player_units.draw(c, 0, 0, 8 * types.type(2).picture_row + 4);
+  testing::battle_pictures().type_labels.draw(c, at.x, at.y, types.type(80).label_index);
+  testing::battle_pictures().player_units.draw(c, 0, 0, 8 * types.type(80).picture_row + 6);
+  EXPECT_EQ(composed_unit(r, PLAYER_BASE + 2), want);
+}
+
 // A hidden enemy (or its second square) looks like the terrain it stands on, in both views.
 TEST(ComposeUnit, AHiddenEnemyDrawsLikeTheTerrainUnderIt) {
   ComposeRig r;
