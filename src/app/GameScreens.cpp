@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "battle/U75_PORUKA.h"
+#include "extras/U_SUBMIT.h"
 #include "platform/core/Clock.h"
+#include "production/U05_KUPI.h"
+#include "scores/U88_SKOR.h"
 
 namespace thalvane::app {
 
@@ -30,7 +33,10 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::PURCHASE, make<U05_KUPI>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::HALL_OF_FAME, make<U88_SKOR>()},
+    {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},
 };
 
 }  // namespace
