@@ -8,7 +8,10 @@
 #include "battle/U1_GLAVNI.h"
 #include "battle/U75_PORUKA.h"
 #include "battle/U_SERVIS.h"
+#include "extras/U_SUBMIT.h"
 #include "platform/core/Clock.h"
+#include "production/U05_KUPI.h"
+#include "scores/U88_SKOR.h"
 
 namespace thalvane::app {
 
@@ -32,9 +35,12 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::PURCHASE, make<U05_KUPI>()},
     {Screen::BATTLE, make<U1_GLAVNI>()},
     {Screen::SERVICE_PANEL, make<U_SERVIS>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::HALL_OF_FAME, make<U88_SKOR>()},
+    {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},
 };
 
 }  // namespace

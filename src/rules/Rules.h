@@ -18,10 +18,12 @@
 //   PortCapture.h    ports changing hands; Escort.h: escorted ships arriving
 //   AirBase.h        where the player may place an aircraft
 //   UnitCreation.h   CreateUnit, home-zone placement, NameUnit; UnitNames.h: the name files
+//   PurchaseRules.h  what the player may buy, the refusals, a bought unit joining the fleet
 //   Victory.h        CheckVictoryNow, CheckVictoryEndOfTurn, results
 //   ScoreEvent.h     ScoreEvent and the turns left
 //   Ranks.h          MissionValue, MissionRank, CampaignRank, RankName
 //   EndMission.h     EndMission, QuitMission, the campaign record
+//   HallOfFame.h     QualifyingPlace, SaveHallOfFameEntry
 //   Rounding.h       halves to even on exact ratios
 #pragma once
 
@@ -33,6 +35,7 @@
 #include "rules/EffectNumbers.h"
 #include "rules/EndMission.h"
 #include "rules/Escort.h"
+#include "rules/HallOfFame.h"
 #include "rules/Invariants.h"
 #include "rules/MessageKinds.h"
 #include "rules/MovementRange.h"
@@ -41,6 +44,7 @@
 #include "rules/PathSearch.h"
 #include "rules/Pause.h"
 #include "rules/PortCapture.h"
+#include "rules/PurchaseRules.h"
 #include "rules/RangePatterns.h"
 #include "rules/Ranks.h"
 #include "rules/RecordingView.h"

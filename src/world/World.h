@@ -10,8 +10,11 @@
 //   ScenarioFile.h        the scenario catalogue file; ScenarioRecordIO.h
 //   ScenarioQueries.h     look-ups in the catalogue
 //   ScenarioLoad.h        a scenario into the game, difficulty adjustment
+//   RestrictionLines.h    the texts of a mission's restriction
 //   PlaceNames.h          port names
-//   HallOfFameFile.h      the hall of fame tables; HallOfFameRecordIO.h
+//   HallOfFameFile.h      the hall of fame table files; HallOfFameRecordIO.h
+//   HallOfFameEntry.h     where a score enters a table, entering it
+//   HallOfFameTables.h    the tables in use: a damaged one told and replaced
 //   LevelFile.h           the difficulty window's level illustration
 //   SideText.h            the side texts, and what plain text is
 //   ByteIO.h, UnitRecordIO.h  little-endian records
@@ -22,8 +25,10 @@
 #include "world/Game.h"
 #include "world/GameState.h"
 #include "world/Grid.h"
+#include "world/HallOfFameEntry.h"
 #include "world/HallOfFameFile.h"
 #include "world/HallOfFameRecordIO.h"
+#include "world/HallOfFameTables.h"
 #include "world/Headings.h"
 #include "world/LevelFile.h"
 #include "world/LoadResult.h"
@@ -31,6 +36,7 @@
 #include "world/MapPlacement.h"
 #include "world/PlaceNames.h"
 #include "world/Resets.h"
+#include "world/RestrictionLines.h"
 #include "world/ScenarioFile.h"
 #include "world/ScenarioLoad.h"
 #include "world/ScenarioQueries.h"
