@@ -2,12 +2,12 @@
 // and copied), the strategic redraw, one square's compose and one edge-
 // scroll step, on scenario 1 of the generated tree. Each reports its time
 // as a ratio to a plain copy of the 588 x 588 map buffer measured in the
-// same run ("x_copy"); the targets are 10 for the tactical redraw, 30 for
-// the strategic one and 3 for a scroll step.
+// same run ("x_copy", on the thread's processor time); the targets are 10
+// for the tactical redraw, 30 for the strategic one and 3 for a scroll step.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -24,7 +24,13 @@
 namespace thalvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's own processor time, in seconds: a ratio taken while other
+// programs share the machine then still compares like with like.
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // The graphics set, a mission and the map view on a headless paint box.
 struct Battle {
@@ -63,10 +69,10 @@ double plain_copy_seconds() {
     platform::Bitmap& screen = b.EKR.canvas().bitmap();
     std::vector<double> times;
     for (int k = 0; k < 401; ++k) {
-      const auto start = Clock::now();
+      const double start = cpu_seconds();
       platform::Canvas(screen).draw(0, 0, buffer);
       benchmark::ClobberMemory();
-      times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+      times.push_back(cpu_seconds() - start);
     }
     std::nth_element(times.begin(), times.begin() + 200, times.end());
     return times[200];
@@ -78,12 +84,12 @@ double plain_copy_seconds() {
 template <class Work>
 void measure(benchmark::State& state, Work work) {
   const double copy = plain_copy_seconds();
-  const auto start = Clock::now();
+  const double start = cpu_seconds();
   for (auto _ : state) {
     work();
     benchmark::ClobberMemory();
   }
-  const double each = std::chrono::duration<double>(Clock::now() - start).count() / double(state.iterations());
+  const double each = (cpu_seconds() - start) / double(state.iterations());
   state.counters["x_copy"] = each / copy;
 }
 

@@ -12,9 +12,11 @@
 #include "extras/U130_TEKST.h"
 #include "extras/U44_JPG.h"
 #include "extras/U_FKARA.h"
+#include "extras/U_SUBMIT.h"
 #include "extras/U_TUTOR.h"
 #include "platform/core/Clock.h"
 #include "production/U05_KUPI.h"
+#include "scores/U88_SKOR.h"
 #include "setup/StartUp.h"
 #include "setup/U00_MENI.h"
 #include "setup/U04_SIDE.h"
@@ -51,7 +53,9 @@ const ScreenMaker kScreens[] = {
     {Screen::GAME_LIST, make<U04_SIDE>()},
     {Screen::BRIEFING, make<U80_UVOD>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::HALL_OF_FAME, make<U88_SKOR>()},
     {Screen::DIFFICULTY, make<U130_TEKST>(), Screen::SIDE_TEXT},
+    {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},
     {Screen::PICTURE, make<U44_JPG>()},
     {Screen::TUTORIAL, make<U_TUTOR>()},
 };

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "battle/BattlePictures.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "setup/LoadGameForPlay.h"
@@ -18,18 +19,18 @@ constexpr long kLastSeed = 4294967295L;
 
 // A seeded setup runs on a virtual clock started from the seed, so that the
 // generator's re-seeding gives the same mission every time.
-SetupResult set_mission_up(Game& g, const QuickStart& start, const TextureSetLoader& textures) {
-  if (!start.seed) return new_game(g, {start.scenario, start.difficulty, 0}, textures);
+SetupResult set_mission_up(Game& g, const QuickStart& start) {
+  if (!start.seed) return new_game(g, {start.scenario, start.difficulty, 0});
   std::unique_ptr<platform::Clock> clock = std::exchange(g.clock, std::make_unique<platform::VirtualClock>(*start.seed));
   g.rng.set_seed(*start.seed);
-  const SetupResult result = new_game(g, {start.scenario, start.difficulty, 0}, textures);
+  const SetupResult result = new_game(g, {start.scenario, start.difficulty, 0});
   g.clock = std::move(clock);
   return result;
 }
 
 // Past the briefing, whose OK clears the loaded mark.
-std::string load(Game& g, const std::string& file, const TextureSetLoader& textures) {
-  const LoadResult loaded = load_game_for_play(g, file, textures);
+std::string load(Game& g, const std::string& file) {
+  const LoadResult loaded = load_game_for_play(g, file);
   if (!loaded.ok) return loaded.message;
   g.s.game_loaded = 0;
   return "";
@@ -49,21 +50,18 @@ std::optional<QuickStart> take_quick_start(ArgReader& args) {
   return start;
 }
 
+// The mission's own pictures are readied here already, so that a sheet that
+// cannot be cut is told before the window opens.
 std::string prepare_battle(GameScreens& screens, const QuickStart& start) {
   Game& g = screens.game();
-  GraphicsSet& pictures = screens.pictures();
-  if (std::string error = load_graphics_set(g.base, g.types, pictures); !error.empty()) return error;
-  std::string texture_error;
-  const TextureSetLoader textures = [&](int row) {
-    if (std::string error = load_terrain_textures(g.base, row, pictures); !error.empty()) texture_error = error;
-  };
+  if (std::string error = load_graphics_set(g.base, g.types, screens.pictures()); !error.empty()) return error;
   std::string error;
   if (start.load) {
-    error = load(g, *start.load, textures);
-  } else if (const SetupResult setup = set_mission_up(g, start, textures); !setup.ok) {
+    error = load(g, *start.load);
+  } else if (const SetupResult setup = set_mission_up(g, start); !setup.ok) {
     error = setup.message;
   }
-  if (error.empty()) error = texture_error;
+  if (error.empty()) error = prepare_battle_pictures(g, screens.pictures());
   g.s.GFINALE = start.developer ? 0 : 1;
   return error;
 }

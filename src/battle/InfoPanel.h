@@ -38,8 +38,6 @@ class InfoPanel {
   // Lists the first 10 members of the selected group.
   void show_group_information();
 
-  const platform::Bitmap& buffer() const { return buffer_; }
-
  private:
   void compose_half(std::uint16_t id);
   void clear_half(std::uint16_t id);

@@ -1,9 +1,10 @@
-// The battle map: every square composed in a 42 x 42 cell buffer from the
-// graphics set (terrain, symbols, land and coast, detection shades, the move
-// mark, corner pieces, then a unit with its label and armour boxes), and the
-// two views built from it in the map buffer and copied onto the map paint
-// box in one piece. The view origin is the game state's; the view mode is
-// kept here.
+// The battle map on its paint box (EKR). A single square is composed in
+// the 42 x 42 cell buffer (battle/SquareComposer.h) and copied to its place;
+// the tactical view is composed square by square in the map buffer and the
+// strategic one shrunk into it, each copied onto the paint box in one
+// piece. In the strategic view single squares, explosions and the range
+// circle are drawn at its scale. The view origin is the game state's; the
+// view shown is kept here.
 #pragma once
 
 #include <cstdint>
@@ -51,7 +52,8 @@ class MapView {
   // Composes what the grid holds at (X, Y) and copies it; nothing for a
   // square outside the view.
   void redraw_square(int X, int Y);
-  // The same for the square(s) of a unit.
+  // The square of unit id composed from its record (X, Y, POZADINA, VID)
+  // and copied; the grid need not name the unit there yet.
   void redraw_unit(std::uint16_t id);
   // The view shown, built off screen and copied in one piece; the range
   // circle goes back on when it is shown.
@@ -69,7 +71,6 @@ class MapView {
   void scroll_step(int direction);
 
   const platform::Bitmap& cell_buffer() const { return cell_; }
-  const platform::Bitmap& map_buffer() const { return map_; }
 
  private:
   // Where the cell buffer's or the map buffer's last composed square is,

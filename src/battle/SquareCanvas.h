@@ -16,7 +16,6 @@ class SquareCanvas {
   // The square whose top-left pixel is `at` of picture.
   SquareCanvas(platform::Bitmap& picture, platform::Point at = {});
 
-  platform::Point at() const { return at_; }
   // Picture index of list with its top-left at (x, y) of the square.
   void draw(const platform::PictureList& list, int index, int x = 0, int y = 0) {
     list.draw(canvas_, at_.x + x, at_.y + y, index);

@@ -84,14 +84,18 @@ int SquareComposer::shading_index() const {
 
 void SquareComposer::note_pictures() {
   const GraphicsSet& p = pictures_;
-  keyed_.note({&p.background_tiles, &p.terrain_textures, &p.map_symbols, &p.land_pieces, &p.detection_shading,
+  facts_.note({&p.background_tiles, &p.terrain_textures, &p.map_symbols, &p.land_pieces, &p.detection_shading,
                &p.corner_pieces, &p.player_fill_pieces, &p.computer_fill_pieces, &p.computer_type_labels},
               kLandKey);
 }
 
-bool SquareComposer::layer(SquareCanvas& square, const platform::PictureList& list, int index, int x, int y) const {
-  square.draw(list, index, x, y);
-  return keyed_.keyed(list, index);
+bool SquareComposer::layer(SquareCanvas& square, const Layer& l) const {
+  square.draw(*l.list, l.index, l.x, l.y);
+  return facts_.keyed(*l.list, l.index);
+}
+
+bool SquareComposer::layer(SquareCanvas& square, const platform::PictureList& list, int index) const {
+  return layer(square, {&list, index});
 }
 
 SquareComposer::Placing SquareComposer::compose_square(SquareCanvas square, int code, int X, int Y) const {
@@ -102,8 +106,12 @@ SquareComposer::Placing SquareComposer::compose_square(SquareCanvas square, int 
   }
   const int A = code / 100, R = (code % 100) / 10, E = R % 5, D = R / 5, F = code % 10;
   if (F >= 5) return Placing::here;
-  bool keyed = layer(square, pictures_.background_tiles, base_tile(E, tactical_, small_map));
-  keyed |= draw_terrain(square, A, E);
+  const Layers terrain = terrain_layers(A, E);
+  bool keyed = false;
+  // A wholly opaque first layer hides the base tile: it need not be drawn.
+  if (terrain.count == 0 || !facts_.opaque(*terrain.layers[0].list, terrain.layers[0].index))
+    keyed = layer(square, pictures_.background_tiles, base_tile(E, tactical_, small_map));
+  for (int k = 0; k < terrain.count; ++k) keyed |= layer(square, terrain.layers[std::size_t(k)]);
   if (D == 1) draw_move_mark(square, false);
   if (F > 0) keyed |= draw_corner_pieces(square, X, Y);
   const bool textured = keyed && merge_land_texture(square, X, Y);
@@ -111,33 +119,38 @@ SquareComposer::Placing SquareComposer::compose_square(SquareCanvas square, int 
   return F > 0 || textured ? Placing::here : Placing::anywhere;
 }
 
-bool SquareComposer::draw_terrain(SquareCanvas& square, int A, int E) const {
+// The terrain of tile A with shade E, bottom layer first, by page: sea
+// textures, map symbols, land of a class (with its texture or its shading),
+// land tiles (with their shading); pages above 16 have none.
+SquareComposer::Layers SquareComposer::terrain_layers(int A, int E) const {
   const int G = A / kTilesPerPage;
   const bool shaded = E == 3 || E == 4;
   const GraphicsSet& p = pictures_;
-  if (G == 0) return A > 0 && layer(square, p.terrain_textures, A - 1);
-  if (G < kLandPages) return draw_symbol(square, static_cast<std::int8_t>(A & 0xFF));
-  bool keyed = false;
-  if (G <= kLastLandClassPage) {
+  Layers out;
+  if (G == 0) {
+    if (A > 0) out.add({&p.terrain_textures, A - 1});
+  } else if (G < kLandPages) {
+    add_symbol(out, static_cast<std::int8_t>(A & 0xFF));
+  } else if (G <= kLastLandClassPage) {
     const int T = A - kTilesPerPage * G;
-    keyed |= layer(square, p.land_pieces, T > 0 ? G - 8 : G - 10);
-    if (T > 0) keyed |= layer(square, p.terrain_textures, T - 1);
-    if (T == 0 && shaded) keyed |= layer(square, p.detection_shading, shading_index());
+    out.add({&p.land_pieces, T > 0 ? G - 8 : G - 10});
+    if (T > 0) out.add({&p.terrain_textures, T - 1});
+    if (T == 0 && shaded) out.add({&p.detection_shading, shading_index()});
   } else if (G <= kLastLandTilePage) {
-    keyed |= layer(square, p.land_pieces, A - kLandTileBase);
-    if (shaded) keyed |= layer(square, p.detection_shading, shading_index());
+    out.add({&p.land_pieces, A - kLandTileBase});
+    if (shaded) out.add({&p.detection_shading, shading_index()});
   }
-  return keyed;
+  return out;
 }
 
-// Ports, grid lines and the placeholders of last-seen ships.
-bool SquareComposer::draw_symbol(SquareCanvas& square, int symbol) const {
-  if (symbol <= kLastPortSymbol) return layer(square, pictures_.map_symbols, symbol - kFirstPortSymbol);
+// Ports, grid lines and the placeholders of last-seen ships with their label.
+void SquareComposer::add_symbol(Layers& out, int symbol) const {
+  if (symbol <= kLastPortSymbol) return out.add({&pictures_.map_symbols, symbol - kFirstPortSymbol});
   const auto placeholder = placeholder_for(symbol);
-  if (!placeholder) return false;
-  const bool keyed = layer(square, pictures_.map_symbols, placeholder->picture - 1);
-  return layer(square, pictures_.computer_type_labels, g_.types.type(placeholder->type).label_index,
-               kPlaceholderLabel.x, kPlaceholderLabel.y) || keyed;
+  if (!placeholder) return;
+  out.add({&pictures_.map_symbols, placeholder->picture - 1});
+  out.add({&pictures_.computer_type_labels, g_.types.type(placeholder->type).label_index, kPlaceholderLabel.x,
+           kPlaceholderLabel.y});
 }
 
 // A piece whose neighbours hold no two-square ship takes the generic corner piece.
@@ -184,10 +197,12 @@ void SquareComposer::compose_unit(SquareCanvas square, std::uint16_t id) const {
 
 void SquareComposer::draw_unit(SquareCanvas& square, std::uint16_t id) const {
   const UnitRecord& u = unit(g_.s, id);
+  // A player aircraft shows the unit it stands over beneath it: its carrier
+  // (ISPOD), or the unit that took its home square meanwhile.
   const std::uint16_t beneath = u.ISPOD != 0 ? u.ISPOD : (is_unit_id(u.POZADINA) ? u.POZADINA : 0);
   if (below_computers_half(id) && is_aircraft(u.TIP) && is_unit_id(beneath) && unit(g_.s, beneath).VID == 1) {
     const UnitRecord& b = unit(g_.s, beneath);
-    square.draw(pictures_.player_units, 8 * b.BMP + b.heading);
+    square.draw(unit_list(pictures_, beneath, b.TIP), unit_picture_index(b));
   }
   if (is_main_square(id) && !is_port_artillery(u.TIP)) draw_type_label(square, id, u.heading);
   square.draw(unit_list(pictures_, id, u.TIP), unit_picture_index(u));

@@ -8,9 +8,10 @@
 // buffer, or in place in a square of a bigger picture.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
-#include "battle/KeyedPictures.h"
+#include "battle/PictureFacts.h"
 #include "battle/SquareCanvas.h"
 #include "gui/GraphicsSet.h"
 #include "world/Game.h"
@@ -28,7 +29,6 @@ class SquareComposer {
 
   // The strategic view takes other base tiles and shading.
   void set_tactical(bool on) { tactical_ = on; }
-  bool tactical() const { return tactical_; }
 
   // Whether a composed square holds what the same code composes anywhere,
   // or depends on its place (corner pieces, the land texture's tile).
@@ -50,10 +50,23 @@ class SquareComposer {
     bool generic = false;
   };
 
-  // The drawing of a terrain layer: true when its picture may hold the land key.
-  bool layer(SquareCanvas& square, const platform::PictureList& list, int index, int x = 0, int y = 0) const;
-  bool draw_terrain(SquareCanvas& square, int A, int E) const;
-  bool draw_symbol(SquareCanvas& square, int symbol) const;
+  // One picture of a list at (x, y) of the square.
+  struct Layer {
+    const platform::PictureList* list = nullptr;
+    int index = 0;
+    int x = 0, y = 0;
+  };
+  struct Layers {
+    std::array<Layer, 3> layers{};
+    int count = 0;
+    void add(Layer l) { layers[std::size_t(count++)] = l; }
+  };
+
+  // The drawing of a layer: true when its picture may hold the land key.
+  bool layer(SquareCanvas& square, const Layer& l) const;
+  bool layer(SquareCanvas& square, const platform::PictureList& list, int index) const;
+  Layers terrain_layers(int A, int E) const;
+  void add_symbol(Layers& out, int symbol) const;
   bool draw_corner_pieces(SquareCanvas& square, int X, int Y) const;
   FillPiece fill_piece(int X, int Y, int direction, bool computer) const;
   bool merge_land_texture(SquareCanvas& square, int X, int Y) const;
@@ -65,7 +78,7 @@ class SquareComposer {
   const Game& g_;
   const GraphicsSet& pictures_;
   bool tactical_ = true;
-  KeyedPictures keyed_;
+  PictureFacts facts_;
 };
 
 }  // namespace thalvane

@@ -14,7 +14,6 @@ class SquareStretch {
  public:
   // Squares of size pixels a side (at most 42).
   explicit SquareStretch(int size);
-  int size() const { return size_; }
   // cell shrunk into the size x size pixels at `at` of target, clipped to it.
   void draw(const platform::Bitmap& cell, platform::Bitmap& target, platform::Point at) const;
 

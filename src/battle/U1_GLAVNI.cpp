@@ -6,6 +6,7 @@
 
 #include "battle/Autosave.h"
 #include "battle/BattleEndText.h"
+#include "battle/BattlePictures.h"
 #include "gui/SoundEffects.h"
 #include "opponent/OpponentPhase.h"
 #include "platform/gfx/ImageIO.h"
@@ -73,15 +74,15 @@ U1_GLAVNI::U1_GLAVNI(const ScreenContext& c)
       sbtBuy(Panel1),
       sbtSTR(Panel1),
       btHQ(Panel1),
-      BTinfo(Panel1),
       LBinfo(Panel1),
       IMAGEpaneL(Panel1),
       lbT(Panel1),
       LBpare(Panel1),
-      LbSKOR(Panel1),
       lbX(Panel1),
       lbY(Panel1),
       lbENDTURNPORUKA(Panel1),
+      BTinfo(Panel1),
+      LbSKOR(Panel1),
       btSTAND(*this),
       BtREPAIR(*this),
       T1SKROL(c.app),
@@ -251,8 +252,16 @@ void U1_GLAVNI::activate() {
 }
 
 // The turn report that the start of the player phase shows activates the
-// window again when it closes; that activation starts nothing.
+// window again when it closes; that activation starts nothing. A battle
+// whose pictures cannot be made ready is not drawn at all: the player is
+// told why, and the window closes.
 void U1_GLAVNI::start_battle() {
+  if (const std::string why = prepare_battle_pictures(g_, pictures_); !why.empty()) {
+    std::cerr << "thalvane: " << why << "\n";
+    platform::message_box(app(), why);
+    leaving_ = true;
+    return close();
+  }
   starting_ = true;
   phase_started_ = false;
   GameState& s = g_.s;
@@ -266,7 +275,6 @@ void U1_GLAVNI::start_battle() {
   s.G_MOD_GRUPNI = G_MOD_GRUPNI_NONE;
   s.selection_active = 1;
   map_->start_battle();
-  copy_background_tiles(pictures_);
   minimap_->lay_out();
   scrolling_->start_battle();
   phase_started_ = true;

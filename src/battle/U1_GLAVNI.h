@@ -105,10 +105,13 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   platform::PaintBox ISPIS;
   platform::PaintBox PBAVION;
   platform::Panel Panel1;
-  platform::SpeedButton sbtBuy, sbtSTR, btHQ, BTinfo;
+  platform::SpeedButton sbtBuy, sbtSTR, btHQ;
   platform::ListBox LBinfo;
   platform::Image IMAGEpaneL;
-  platform::Label lbT, LBpare, LbSKOR, lbX, lbY, lbENDTURNPORUKA;
+  platform::Label lbT, LBpare, lbX, lbY, lbENDTURNPORUKA;
+  // The developer's controls, over the event log.
+  platform::SpeedButton BTinfo;
+  platform::Label LbSKOR;
   platform::Button btSTAND, BtREPAIR;
   platform::Timer T1SKROL, Tblink, TMavion;
 

@@ -23,6 +23,7 @@
 //   ScoreEvent.h     ScoreEvent and the turns left
 //   Ranks.h          MissionValue, MissionRank, CampaignRank, RankName
 //   EndMission.h     EndMission, QuitMission, the campaign record
+//   HallOfFame.h     QualifyingPlace, SaveHallOfFameEntry
 //   Rounding.h       halves to even on exact ratios
 #pragma once
 
@@ -34,6 +35,7 @@
 #include "rules/EffectNumbers.h"
 #include "rules/EndMission.h"
 #include "rules/Escort.h"
+#include "rules/HallOfFame.h"
 #include "rules/Invariants.h"
 #include "rules/MessageKinds.h"
 #include "rules/MovementRange.h"

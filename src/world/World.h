@@ -12,7 +12,9 @@
 //   ScenarioLoad.h        a scenario into the game, difficulty adjustment
 //   RestrictionLines.h    the texts of a mission's restriction
 //   PlaceNames.h          port names
-//   HallOfFameFile.h      the hall of fame tables; HallOfFameRecordIO.h
+//   HallOfFameFile.h      the hall of fame table files; HallOfFameRecordIO.h
+//   HallOfFameEntry.h     where a score enters a table, entering it
+//   HallOfFameTables.h    the tables in use: a damaged one told and replaced
 //   LevelFile.h           the difficulty window's level illustration
 //   SideText.h            the side texts, and what plain text is
 //   ByteIO.h, UnitRecordIO.h  little-endian records
@@ -23,8 +25,10 @@
 #include "world/Game.h"
 #include "world/GameState.h"
 #include "world/Grid.h"
+#include "world/HallOfFameEntry.h"
 #include "world/HallOfFameFile.h"
 #include "world/HallOfFameRecordIO.h"
+#include "world/HallOfFameTables.h"
 #include "world/Headings.h"
 #include "world/LevelFile.h"
 #include "world/LoadResult.h"

@@ -83,12 +83,11 @@ TEST(AirPanel, AClickChoosesTheAircraftOfItsRow) {
     int chosen;  // 0: nothing
   } clicks[] = {{5, 1}, {23 + 20, 2}, {46, 3}, {69, 0}, {-3, 0}, {240, 0}};
   for (const auto& c : clicks) {
-    AirRig fresh(3);
-    fresh.panel.show();
-    fresh.panel.mouse_down(c.y);
-    EXPECT_EQ(fresh.panel.unit_to_place(), c.chosen ? fresh.aircraft(c.chosen) : 0) << "y " << c.y;
-    if (c.chosen)
-      EXPECT_NE(fresh.texts().find("SELECTED: FT    " + trimmed_name(unit(fresh.s(), fresh.aircraft(c.chosen)))), std::string::npos);
+    r.panel.mouse_down(1);  // the first again, then the click
+    r.panel.mouse_down(c.y);
+    const int chosen = c.chosen ? c.chosen : 1;  // a click on no row changes nothing
+    EXPECT_EQ(r.panel.unit_to_place(), r.aircraft(chosen)) << "y " << c.y;
+    EXPECT_NE(r.texts().find("SELECTED: FT    " + trimmed_name(unit(r.s(), r.aircraft(chosen)))), std::string::npos);
   }
 }
 

@@ -55,6 +55,15 @@ struct BattleMapRig {
     }
   }
 
+  // An empty sea map: no terrain, no corner pieces, no units, nothing marked.
+  void clear_map() {
+    s().grid = {};
+    s().overlay = {};
+    s().units = {};
+    s().GMARKobj = 0;
+    s().range_circle_shown = 0;
+  }
+
   // The map view's screen as build/screenshots/<name>.png.
   void save(const std::string& name) { save_picture(screen(), name); }
 

@@ -58,6 +58,8 @@ TEST(InfoPanel, APlayersUnitFillsTheUpperHalf) {
   EXPECT_EQ(r.filled_boxes(0, 2, 7, colors::black), 3);
   EXPECT_EQ(r.filled_boxes(0, 3, 7, colors::blue), u.speed);
   EXPECT_EQ(r.at(68 + 7 * 2, 75 + 2), colors::silver) << "an empty FIRE box";
+  EXPECT_EQ(r.at(68 + 7 * 2 + 4, 75 + 2), colors::silver) << "a ship's boxes are 5 pixels wide";
+  EXPECT_NE(r.at(68 + 7 * 2 + 5, 75 + 2), colors::silver) << "at a 7-pixel step";
   EXPECT_EQ(r.at(6, 37), colors::blue) << "the label's ground";
   const Bitmap flag = testing::generated_graphics_set().flags.picture(r.s().player_nation - 1);
   EXPECT_EQ(r.box().at(148 + 10, 34 + 10), flag.at(10, 10));
@@ -97,8 +99,8 @@ TEST(InfoPanel, DamageMarksSitSideBySide) {
       {"none", 0, 0, {}},
   };
   const auto& marks = testing::generated_graphics_set().damage_marks;
+  PanelRig r;
   for (const auto& c : cases) {
-    PanelRig r;
     r.place(PLAYER_BASE + 1, 43, 10, 10, 0);
     unit(r.s(), PLAYER_BASE + 1).attacks_suffered = static_cast<std::uint8_t>(c.attacks);
     unit(r.s(), PLAYER_BASE + 1).port_artillery_hit = static_cast<std::uint8_t>(c.port_hit);
@@ -109,7 +111,7 @@ TEST(InfoPanel, DamageMarksSitSideBySide) {
       const int mark = shown ? c.marks[n] : 0;
       const bool matches = r.box().at(x + 8, 2 + 8) == marks.picture(mark).at(8, 8) &&
                            r.box().at(x + 3, 2 + 13) == marks.picture(mark).at(3, 13);
-      if (shown) EXPECT_TRUE(matches) << c.what << ": mark " << mark << " at x " << x;
+      EXPECT_TRUE(matches || !shown) << c.what << ": mark " << mark << " at x " << x;
     }
   }
 }
@@ -142,8 +144,8 @@ TEST(InfoPanel, TheRangeDiagramShowsThePattern) {
     int type;
     Color covered;  // black: the brush picture
   } cases[] = {{43, colors::aqua}, {63, colors::black}, {2, colors::blue}, {90, colors::blue}};
+  PanelRig r;
   for (const auto& c : cases) {
-    PanelRig r;
     r.place(PLAYER_BASE + 1, c.type, 10, 10, 0);
     r.panel.show_unit_information(PLAYER_BASE + 1, 1);
     EXPECT_EQ(r.at(170 + 3, 96 + 3), colors::navy) << c.type;

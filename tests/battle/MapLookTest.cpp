@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/BattleMap.h"
 #include "battle/BattleMapRig.h"
 #include "battle/ViewSwitch.h"
 #include "rules/UnitCreation.h"
@@ -38,11 +39,6 @@ int place_fleet(BattleMapRig& r, int first_id, const std::vector<int>& types, in
       ++placed;
     }
   return placed;
-}
-
-void centre_view(GameState& s, int X, int Y, int squares) {
-  s.view_column = std::clamp(X - squares / 2, 0, std::max(0, s.map_width - squares));
-  s.view_row = std::clamp(Y - squares / 2, 0, std::max(0, s.map_height - squares));
 }
 
 // The free places for ships in the view from (vx, vy), every third square.

@@ -25,11 +25,18 @@ namespace colors = platform::colors;
 struct ViewRig : BattleMapRig {
   explicit ViewRig(int side = 96) : BattleMapRig(65) {
     s().map_width = s().map_height = side;
+    reset();
+    map.start_battle();
+  }
+  // The patterned map again, nothing on it, the tactical view at its origin.
+  void reset() {
+    clear_map();
+    const int side = s().map_width;
     s().view_column = s().view_row = side == 96 ? 40 : 2;
     const int codes[] = {0, 10, 520, 3700, 37300, 51800, 56540, 5500};
     for (int X = 1; X <= side; ++X)
       for (int Y = 1; Y <= side; ++Y) set_cell(s(), X, Y, static_cast<std::uint16_t>(codes[(X * 7 + Y * 3) % 8]));
-    map.start_battle();
+    map.set_tactical(true);
   }
   // The picture of square (X, Y) as a single-square redraw composes it.
   Bitmap square(int X, int Y) {
@@ -88,8 +95,9 @@ TEST(MapView, StrategicViewShrinksEverySquare) {
 
 // Cells from 59901 to 60000 and above 60400 are neither terrain nor unit.
 TEST(MapView, CellsThatAreNeitherTerrainNorUnitShowTheBuffersGround) {
+  ViewRig r;
   for (const bool tactical : {true, false}) {
-    ViewRig r;
+    r.reset();
     r.map.set_tactical(tactical);
     const int q = r.map.square_size();
     const std::uint16_t codes[] = {59901, 60000, 60401, 65535};
@@ -102,8 +110,9 @@ TEST(MapView, CellsThatAreNeitherTerrainNorUnitShowTheBuffersGround) {
 
 // The circle is drawn once: toggling it again leaves the map as it is without.
 TEST(MapView, ARedrawPutsBackExactlyOneRangeCircle) {
+  ViewRig r;
   for (const bool tactical : {true, false}) {
-    ViewRig r;
+    r.reset();
     r.map.set_tactical(tactical);
     r.marked_destroyer(47, 47);
     r.s().range_circle_shown = 0;
@@ -137,9 +146,10 @@ TEST(MapView, TheRangeCircleReachesTheTypesRadarRange) {
 // full redraw at the new origin would: also with the range circle, which
 // moves along.
 TEST(MapView, AnEdgeScrollStepEndsAsAFullRedrawWould) {
+  ViewRig r;
   for (const bool circle : {false, true})
     for (const int direction : {SCROLL_LEFT, SCROLL_RIGHT, SCROLL_UP, SCROLL_DOWN}) {
-      ViewRig r;
+      r.reset();
       r.place(PLAYER_BASE + 2, 63, 41, 47, 5);  // a diagonal ship at the left edge
       if (circle) r.marked_destroyer(48, 41);  // its circle reaches past the top edge
       r.map.redraw_view();
@@ -167,9 +177,10 @@ TEST(MapView, TheStrategicViewDoesNotScroll) {
 TEST(MapView, CornerSquaresOfADiagonalShipShowItsFillPieces) {
   const TypeCatalogue types;
   const int bb = 63, k = types.type(bb).new_picture_row - 100;
+  ViewRig r;
   for (const bool seen : {true, false}) {
-    ViewRig r;
-    for (const auto [X, Y] : {std::pair{9, 10}, std::pair{10, 9}, std::pair{10, 10}, std::pair{9, 9}}) set_cell(r.s(), X, Y, 0);
+    r.reset();
+    for (const auto& [X, Y] : {std::pair{9, 10}, std::pair{10, 9}, std::pair{10, 10}, std::pair{9, 9}}) set_cell(r.s(), X, Y, 0);
     r.place(COMPUTER_BASE + 1, bb, 10, 10, 1, seen);  // second square at (9, 9)
     const struct {
       int X, Y, p, main;
@@ -201,7 +212,7 @@ TEST(MapView, SingleSquaresAreDrawnOnlyInTheView) {
   ViewRig r;
   r.map.redraw_view();
   const Bitmap before = r.screen();
-  for (const auto [X, Y] : {std::pair{40, 45}, std::pair{55, 45}, std::pair{45, 40}, std::pair{45, 55}}) {
+  for (const auto& [X, Y] : {std::pair{40, 45}, std::pair{55, 45}, std::pair{45, 40}, std::pair{45, 55}}) {
     set_cell(r.s(), X, Y, 37300);
     r.map.redraw_square(X, Y);
     r.map.draw_explosion(X, Y, 0);

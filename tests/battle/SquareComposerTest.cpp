@@ -47,8 +47,7 @@ Bitmap expected(const std::vector<Layer>& layers, bool textured = false, int X =
 // mission gets in the way.
 struct ComposeRig : BattleMapRig {
   explicit ComposeRig(int width = 96) : BattleMapRig(1) {
-    s().grid = {};
-    s().overlay = {};
+    clear_map();
     s().map_width = s().map_height = width;
     map.start_battle();
   }
@@ -104,8 +103,9 @@ TEST(ComposeSquare, EachPartOfTheCodeDrawsItsLayer) {
       {"land tile 10 under sonar and air", 56540, true, 96, {{bg, 2}, {land, 15}, {shade, 0}}, true},
       {"page 17 draws no terrain", 62900, true, 96, {{bg, 0}}},
   };
+  ComposeRig large(96), small(24);
   for (const TerrainCase& c : cases) {
-    ComposeRig r(c.map_width);
+    ComposeRig& r = c.map_width == 24 ? small : large;
     r.map.set_tactical(c.tactical);
     EXPECT_EQ(r.composed(c.code, 10, 10), expected(c.layers, c.textured, 10, 10)) << c.what;
   }
@@ -113,7 +113,7 @@ TEST(ComposeSquare, EachPartOfTheCodeDrawsItsLayer) {
 
 TEST(ComposeSquare, LandTextureRepeatsEverySixSquares) {
   ComposeRig r;
-  for (const auto [X, Y] : {std::pair{1, 1}, std::pair{7, 13}, std::pair{6, 6}, std::pair{96, 95}})
+  for (const auto& [X, Y] : {std::pair{1, 1}, std::pair{7, 13}, std::pair{6, 6}, std::pair{96, 95}})
     EXPECT_EQ(r.composed(51800, X, Y), expected({{bg, 0}, {land, 4}}, true, X, Y)) << X << ", " << Y;
 }
 
@@ -178,8 +178,9 @@ const Bitmap& composed_unit(ComposeRig& r, int id) {
 TEST(ComposeUnit, APlayerDestroyerHasItsLabelPictureAndArmour) {
   const TypeCatalogue types;
   const int de = 43, row = types.type(de).picture_row, label = types.type(de).label_index;
+  ComposeRig r;
   for (int h = 0; h < 8; ++h) {
-    ComposeRig r;
+    r.clear_map();
     r.place(PLAYER_BASE + 1, de, 10, 10, h);
     const platform::Point at = label_spot(de, h);
     const std::vector<Box> bar = {{{at.x + 1, at.y + 10, at.x + 7, at.y + 12}, colors::yellow}};
@@ -206,8 +207,9 @@ TEST(ComposeUnit, LabelsTellActedUnitsAndTheComputersUnits) {
       {"stray player slot 91", PLAYER_BASE + 91, false, &GraphicsSet::computer_type_labels},
       {"player slot 99 takes the player's labels", PLAYER_BASE + 99, false, &GraphicsSet::type_labels},
   };
+  ComposeRig r;
   for (const auto& c : cases) {
-    ComposeRig r;
+    r.clear_map();
     r.place(c.id, tl, 10, 10, 0);
     unit(r.s(), c.id).acted = c.acted;
     const Bitmap& b = composed_unit(r, c.id);
@@ -227,9 +229,10 @@ TEST(ComposeUnit, PortGunsOfBothSidesComeFromTheComputersPictures) {
   const struct {
     int type, picture;
   } guns[] = {{100, 2}, {103, 1}, {106, 0}};
+  ComposeRig r;
   for (const auto& gun : guns)
     for (const int id : {PLAYER_BASE + 1, COMPUTER_BASE + 1}) {
-      ComposeRig r;
+      r.clear_map();
       r.place(id, gun.type, 10, 10, 3);
       const Bitmap want = with_boxes(expected({{bg, 0}, {computer_units, 8 * types.type(gun.type).picture_row + gun.picture}}),
                                      armour(types.type(gun.type).full_armour, 3, left_of_boxes(gun.type, 4), 0,
@@ -246,16 +249,18 @@ TEST(ComposeUnit, TwoSquareShipsCarryTheirArmourWhereTheHeadingSays) {
     int heading;
     int front_top, second_top;  // -1: no boxes there
   } cases[] = {{0, 0, -1}, {1, -1, 5}, {2, -1, 1}, {3, -1, 5}, {4, 0, -1}, {5, 3, -1}, {6, 0, -1}, {7, 3, -1}};
+  ComposeRig r;
   for (const auto& c : cases) {
-    ComposeRig r;
+    r.clear_map();
     r.place(PLAYER_BASE + 1, bb, 10, 10, c.heading);
     for (const int id : {PLAYER_BASE + 1, PLAYER_BASE + 101}) {
       const int top = id == PLAYER_BASE + 1 ? c.front_top : c.second_top;
       const ArmourBoxes b = armour_boxes(r.s(), r.g().types, static_cast<std::uint16_t>(id));
       EXPECT_EQ(b.count, top < 0 ? 0 : armour_count) << "heading " << c.heading << " id " << id;
-      if (top >= 0) EXPECT_EQ(b, (ArmourBoxes{armour_count, w, 4, top, left})) << "heading " << c.heading;
       const Bitmap& square = composed_unit(r, id);
-      if (top >= 0) EXPECT_EQ(square.color_at(std::max(0, left + 1), top), colors::navy) << "heading " << c.heading;
+      if (top < 0) continue;
+      EXPECT_EQ(b, (ArmourBoxes{armour_count, w, 4, top, left})) << "heading " << c.heading;
+      EXPECT_EQ(square.color_at(std::max(0, left + 1), top), colors::navy) << "heading " << c.heading;
     }
   }
 }
@@ -272,8 +277,9 @@ TEST(ComposeUnit, ArmourShowsWhatIsLeftAndAircraftHaveSmallerBoxes) {
 }
 
 TEST(ComposeUnit, TheSelectedUnitCarriesItsMarker) {
+  ComposeRig r;
   for (const int selected : {0, 1, 2}) {
-    ComposeRig r;
+    r.clear_map();
     r.place(PLAYER_BASE + 1, 2, 10, 10, 0);
     unit(r.s(), PLAYER_BASE + 1).selected = static_cast<std::uint8_t>(selected);
     const Bitmap& b = composed_unit(r, PLAYER_BASE + 1);
@@ -301,10 +307,31 @@ TEST(ComposeUnit, AnAircraftOverItsCarrierShowsTheCarrierBeneath) {
   EXPECT_NE(composed_unit(r, PLAYER_BASE + 2), want) << "a carrier not shown is not drawn";
 }
 
+// An aircraft that came home to a square another unit took meanwhile keeps
+// that unit's id as what lies under it: the terrain is read through it.
+TEST(ComposeUnit, AnAircraftParkedOnAnotherUnitShowsItAndItsTerrain) {
+  const TypeCatalogue types;
+  ComposeRig r;
+  set_cell(r.s(), 10, 10, 37300);
+  r.place(PLAYER_BASE + 1, 2, 10, 10, 4);
+  r.place(PLAYER_BASE + 2, 80, 10, 10, 6);
+  UnitRecord& plane = unit(r.s(), PLAYER_BASE + 2);
+  plane.POZADINA = PLAYER_BASE + 1;
+  plane.oklop = 0;
+  const platform::Point at = label_spot(80, 6);
+  Bitmap want = expected({{bg, 0}, {land, 2}, {tex, 2}}, true, 10, 10);
+  platform::Canvas c(want);
+  testing::battle_pictures().player_units.draw(c, 0, 0, 8 * types.type(2).picture_row + 4);
+  testing::battle_pictures().type_labels.draw(c, at.x, at.y, types.type(80).label_index);
+  testing::battle_pictures().player_units.draw(c, 0, 0, 8 * types.type(80).picture_row + 6);
+  EXPECT_EQ(composed_unit(r, PLAYER_BASE + 2), want);
+}
+
 // A hidden enemy (or its second square) looks like the terrain it stands on, in both views.
 TEST(ComposeUnit, AHiddenEnemyDrawsLikeTheTerrainUnderIt) {
+  ComposeRig r;
   for (const bool tactical : {true, false}) {
-    ComposeRig r;
+    r.clear_map();
     r.map.set_tactical(tactical);
     const std::uint16_t code = 37300;
     set_cell(r.s(), 10, 10, code);

@@ -80,6 +80,8 @@ TEST(AtomicFile, FailsWithAReasonWhenTheTargetCannotBeReplaced) {
   std::vector<std::uint8_t> back;
   EXPECT_FALSE(read_whole_file(folder.path() / "missing.sav", back, error));
   EXPECT_NE(error.find("missing.sav"), std::string::npos) << error;
+  EXPECT_FALSE(read_whole_file(folder.path() / "SAVE" / "GAME1.sav", back, error)) << "a folder is not read";
+  EXPECT_NE(error.find("GAME1.sav"), std::string::npos) << error;
 }
 
 // Only names of our own making count as temporary files: "." + a target of

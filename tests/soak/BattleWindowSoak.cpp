@@ -22,7 +22,7 @@ namespace thalvane {
 namespace {
 
 constexpr std::uint32_t kSeed = 11;
-constexpr int kMaxTurns = 80;
+constexpr int kMaxTurns = 60;
 constexpr std::uint32_t kNoon = 12 * 3600 * 1000;
 constexpr unsigned kGamesPerCore = 6;  // below this many cores per game, a spread is played
 
@@ -79,7 +79,8 @@ WindowGame play(const std::filesystem::path& base, int record) {
   return game;
 }
 
-// Every mission and death match, or on few cores every k-th of them.
+// Every mission and death match, or on few cores every k-th of them; the
+// longest missions first, so that the cores finish together.
 std::vector<int> records_to_play(const std::filesystem::path& base, unsigned cores) {
   const ScenarioFileResult catalogue = read_scenario_file(platform::BaseDirectory(base));
   EXPECT_TRUE(catalogue.ok()) << catalogue.error;
@@ -88,10 +89,11 @@ std::vector<int> records_to_play(const std::filesystem::path& base, unsigned cor
     if (catalogue.records[k].kind != GAME_CAMPAIGN) all.push_back(static_cast<int>(k + 1));
   }
   const std::size_t wanted = std::max<std::size_t>(1, cores * kGamesPerCore);
-  if (all.size() <= wanted) return all;
-  std::vector<int> spread;
-  for (std::size_t k = 0; k < wanted; ++k) spread.push_back(all[k * all.size() / wanted]);
-  return spread;
+  std::vector<int> chosen;
+  for (std::size_t k = 0; k < std::min(wanted, all.size()); ++k) chosen.push_back(all[k * all.size() / std::min(wanted, all.size())]);
+  const auto length = [&](int record) { return last_turn_of(catalogue.records[std::size_t(record - 1)].victory1); };
+  std::stable_sort(chosen.begin(), chosen.end(), [&](int a, int b) { return length(a) > length(b); });
+  return chosen;
 }
 
 TEST(BattleWindowSoak, EveryMissionIsPlayedToItsEndThroughTheWindow) {

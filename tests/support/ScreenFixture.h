@@ -40,7 +40,9 @@ class LinkedDataTree {
     fs::remove_all(root_);
     fs::create_directories(root_);
     for (const auto& entry : fs::directory_iterator(data)) {
-      if (entry.path().filename() != "SAVE") fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+      const fs::path name = entry.path().filename();
+      if (name == "BAZE") link_baze(entry.path());
+      else if (name != "SAVE") fs::create_directory_symlink(entry.path(), root_ / name);
     }
   }
   ~LinkedDataTree() { std::filesystem::remove_all(root_); }
@@ -48,6 +50,18 @@ class LinkedDataTree {
   std::filesystem::path saves() const { return root_ / "SAVE"; }
 
  private:
+  // BAZE holds the score tables, which the game rewrites: they are copied,
+  // the rest of the folder linked.
+  void link_baze(const std::filesystem::path& baze) {
+    namespace fs = std::filesystem;
+    fs::create_directory(root_ / "BAZE");
+    for (const auto& entry : fs::directory_iterator(baze)) {
+      const fs::path target = root_ / "BAZE" / entry.path().filename();
+      if (entry.path().extension() == ".OBJ") fs::copy_file(entry.path(), target);
+      else if (entry.is_directory()) fs::create_directory_symlink(entry.path(), target);
+      else fs::create_symlink(entry.path(), target);
+    }
+  }
   static int& counter() {
     static int n = 0;
     return n;

@@ -1,10 +1,18 @@
 // The hall of fame table files: a table the game wrote reads back; a damaged
-// one is refused with the place and what is wrong named.
+// one is refused with the place and what is wrong named; a killed write
+// leaves the old table or the new one.
 #include "world/HallOfFameFile.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "WorldTestSupport.h"
 #include "world/ScenarioRecord.h"
@@ -91,6 +99,36 @@ TEST(HallOfFameFile, ADamagedTableIsRefusedNamingThePlace) {
   for (const std::size_t size : {0u, 52u, 779u, 781u}) {
     const HallOfFameFileResult r = parse_hall_of_fame(std::vector<std::uint8_t>(size), 1, "F");
     EXPECT_EQ(r.error, "F: " + std::to_string(size) + " bytes, and a hall of fame table is 15 places of 52");
+  }
+}
+
+// A child writes two different tables over one file in a loop and is killed
+// at random moments; the file is always one of the two, whole.
+TEST(HallOfFameFile, AKilledWriteLeavesTheOldOrTheNewTableWhole) {
+  testing::TempTree tree;
+  const auto g = tree.game();
+  HallOfFameTable other = three_missions();
+  other[0].name.set("SOMEONE ELSE");
+  other[0].score = 1000;
+  const auto a = hall_of_fame_bytes(three_missions()), b = hall_of_fame_bytes(other);
+  std::string error;
+  ASSERT_TRUE(write_hall_of_fame(g->base, 2, three_missions(), error)) << error;
+  const auto file = tree.root() / "BAZE" / "SK2.OBJ";
+  std::mt19937 rng(15);
+  for (int round = 0; round < 25; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int k = 0;; ++k) write_hall_of_fame(g->base, 2, k % 2 ? other : three_missions(), error);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 3000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> now{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    EXPECT_TRUE(parse_hall_of_fame(now, 2, "SK2.OBJ").ok());
   }
 }
 

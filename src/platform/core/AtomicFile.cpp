@@ -88,9 +88,12 @@ int remove_stale_temporary_files(const fs::path& folder, std::string_view extens
   return removed;
 }
 
+// A folder opens like a file but throws on the first read: it is refused
+// before.
 bool read_whole_file(const fs::path& file, std::vector<std::uint8_t>& bytes, std::string& error) {
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  if (!in || fs::is_directory(file, ec)) {
     error = "cannot open " + file.string();
     return false;
   }

@@ -39,7 +39,9 @@ void Application::compose() {
   screen_texts_.clear();
   Canvas canvas(surface_, &fonts_);
   canvas.record_texts(&screen_texts_);
-  look::fill(canvas, rect_at(0, 0, kSurfaceWidth, kSurfaceHeight), colors::black);
+  // A form that fills the surface hides the black behind it.
+  const Rect whole = rect_at(0, 0, kSurfaceWidth, kSurfaceHeight);
+  if (stack_.empty() || stack_.front()->frame_rect() != whole) look::fill(canvas, whole, colors::black);
   for (Form* form : stack_) compose_form(canvas, *form);
   canvas.set_clip(std::nullopt);
   draw_hint(canvas);
