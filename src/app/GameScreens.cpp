@@ -5,7 +5,9 @@
 #include <cassert>
 #include <functional>
 
+#include "battle/U1_GLAVNI.h"
 #include "battle/U75_PORUKA.h"
+#include "battle/U_SERVIS.h"
 #include "extras/U_SUBMIT.h"
 #include "platform/core/Clock.h"
 #include "production/U05_KUPI.h"
@@ -34,6 +36,8 @@ struct ScreenMaker {
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
     {Screen::PURCHASE, make<U05_KUPI>()},
+    {Screen::BATTLE, make<U1_GLAVNI>()},
+    {Screen::SERVICE_PANEL, make<U_SERVIS>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
     {Screen::HALL_OF_FAME, make<U88_SKOR>()},
     {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},

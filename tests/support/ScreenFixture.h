@@ -131,15 +131,20 @@ struct ScreenRig {
   platform::testing::PlainForm below;
 };
 
-// Writes the surface as last composed to screenshots/<name>.png in the build
-// folder, where a person can look at every screen a test opened.
-inline void save_screenshot(const platform::Application& app, const std::string& name) {
+// Writes picture to screenshots/<name>.png in the build folder, where a
+// person can look at it.
+inline void save_picture(const platform::Bitmap& picture, const std::string& name) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(THALVANE_BINARY_DIR) / "screenshots";
   fs::create_directories(folder);
-  const std::vector<std::uint8_t> png = platform::encode_png(app.surface());
+  const std::vector<std::uint8_t> png = platform::encode_png(picture);
   std::ofstream(folder / (name + ".png"), std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+// The surface as last composed, for every screen a test opened.
+inline void save_screenshot(const platform::Application& app, const std::string& name) {
+  save_picture(app.surface(), name);
 }
 
 // The texts on the surface as last composed, one string, each on its own line.

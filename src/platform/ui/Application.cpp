@@ -55,6 +55,14 @@ void Application::repaint_now() {
 
 void Application::quit() { quitting_ = true; }
 
+void Application::keep_seen_texts(bool on) {
+  keeping_seen_texts_ = on;
+  seen_texts_.clear();
+  if (on) {
+    for (const DrawnText& drawn : screen_texts_) seen_texts_.insert(drawn.text);
+  }
+}
+
 Form* Application::active_form() const { return stack_.empty() ? nullptr : stack_.back(); }
 
 Control* Application::find_control(std::string_view name) const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ class Application {
   // nothing pending it lets up to a little time pass (the virtual clock of
   // a headless run moves on, so that a script can act).
   void process_messages();
+  // Handles events one at a time, with the timers and compositions between
+  // them, until done() holds or the application quits: a nested loop that
+  // leaves the events after the one that made done() true for its caller.
+  void run_until(const std::function<bool()>& done) { loop_until(done); }
   // Composes and presents the surface now (for code that draws during a
   // blocking pause).
   void repaint_now();
@@ -69,6 +74,12 @@ class Application {
   const std::vector<Form*>& forms() const { return stack_; }
   // The texts on the surface as last composed, with their rectangles.
   const std::vector<DrawnText>& screen_texts() const { return screen_texts_; }
+  // While on, every text of every composition is kept, once each, so that a
+  // check can ask what was shown during an animation it could not stop in
+  // (a banner between two pauses). Turning it on forgets what was kept but
+  // the texts shown now.
+  void keep_seen_texts(bool on);
+  const std::set<std::string>& seen_texts() const { return seen_texts_; }
   // The hint shown now ("" when none).
   const std::string& shown_hint() const { return hint_text_; }
   // The control under the mouse, or nullptr.
@@ -133,6 +144,8 @@ class Application {
   std::vector<Form*> stack_;
   std::vector<Timer*> timers_;
   std::vector<DrawnText> screen_texts_;
+  bool keeping_seen_texts_ = false;
+  std::set<std::string> seen_texts_;
   Form* activated_ = nullptr;  // the form whose on_activate ran last
   Control* capture_ = nullptr; // the control a held button went down on
   Control* hover_ = nullptr;   // the control under the mouse
