@@ -4,6 +4,7 @@
 // messages of its deployment.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "BattleWindowRig.h"
@@ -186,6 +187,63 @@ TEST(BattleOrders, AnAircraftIsPlacedFromTheAirPanelAndARefusedSquareIsTold) {
     EXPECT_EQ(w.s().air_panel_shown, 0);
     EXPECT_TRUE(w.app().find_control("ISPIS")->visible());
     EXPECT_FALSE(w.app().find_control("PBAVION")->visible());
+  });
+  w.run();
+}
+
+// The game's clock with a look at the screen after each of its waits began
+// (the application's clock shows what was drawn before it waits).
+class WatchingClock : public platform::Clock {
+ public:
+  WatchingClock(platform::Clock& inner, std::function<void(int)> waited) : inner_(inner), waited_(std::move(waited)) {}
+  std::uint32_t time_of_day_ms() override { return inner_.time_of_day_ms(); }
+  std::uint64_t monotonic_ms() override { return inner_.monotonic_ms(); }
+  void wait(int ms) override {
+    inner_.wait(ms);
+    waited_(ms);
+  }
+
+ private:
+  platform::Clock& inner_;
+  std::function<void(int)> waited_;
+};
+
+// Two destroyers selected as a group are ordered to a square: the frame
+// around its 7 x 7 squares is on the screen for the 800 ms pause, gone
+// after it, and both have acted.
+TEST(BattleOrders, AGroupOrderShowsItsMarksDuringItsPauseThenEveryMemberActs) {
+  BattleWindowRig w;
+  const std::uint16_t a = PLAYER_BASE + 2, b = PLAYER_BASE + 3;
+  Square target;
+  platform::Point corner;
+  platform::Color before{}, during{}, after{};
+  int waits_after_the_marks = -1;
+  w.g().clock = std::make_unique<WatchingClock>(w.app().clock(), [&](int ms) {
+    const platform::Color now = w.app().surface().color_at(corner.x, corner.y);
+    if (waits_after_the_marks >= 0 && waits_after_the_marks++ == 0) after = now;  // the first member's first wait
+    if (ms == 800 - 15) {
+      during = now;
+      waits_after_the_marks = 0;
+    }
+  });
+  w.open().then([&] {
+    GameState& s = w.s();
+    s.group_selection.count = 2;
+    s.group_selection.ids[1] = a;
+    s.group_selection.ids[2] = b;
+    s.G_MOD_GRUPNI = G_MOD_GRUPNI_SELECTED;
+    target = {s.view_column + 7, s.view_row + 8};
+    const platform::Point p = square_pixel(target.column - 3, target.row - 3, s.view_column, s.view_row);
+    corner = {1 + p.x, 1 + p.y};
+    before = w.app().surface().color_at(corner.x, corner.y);
+  });
+  w.ui().click_where([&] { return w.centre_of(target.column, target.row); }, MouseButton::right).then([&] {
+    EXPECT_NE(during, before) << "the frame is drawn for the pause";
+    EXPECT_EQ(after, before) << "and erased after it";
+    EXPECT_EQ(unit(w.s(), a).acted, 1);
+    EXPECT_EQ(unit(w.s(), b).acted, 1);
+    EXPECT_EQ(w.s().G_MOD_GRUPNI, G_MOD_GRUPNI_NONE);
+    EXPECT_EQ(w.s().group_selection.count, 0);
   });
   w.run();
 }
