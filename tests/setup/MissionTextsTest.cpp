@@ -55,25 +55,44 @@ const std::string kTransporter = kTypes.type(3).name.str();
 
 INSTANTIATE_TEST_SUITE_P(
     Types, MissionTexts,
-    ::testing::Values(
-        ObjectiveCase{"no goal", goal(0, {1, 2, 3}), "", "2 TURNS", {"1", "2", "3"}},
-        ObjectiveCase{"conquer", goal(1, {7, 8, 9}), "Conquer all enemy major ports", "8 TURNS",
-                      {"7 TURNS", "8 TURNS", "9 TURNS"}},
-        ObjectiveCase{"defend", goal(2, {6, 5, 4}, 0, 0, 0, 12), "Defend your major ports for 12 turns", "12 TURNS",
-                      {"6 FRIENDLY PORTS", "5 FRIENDLY PORTS", "4 FRIENDLY PORTS"}},
-        ObjectiveCase{"eliminate one", goal(3, {8, 10, 13}, 30, 1), "Eliminate 1 enemy " + kFrigate, "10 TURNS",
-                      {"8 TURNS", "10 TURNS", "13 TURNS"}},
-        ObjectiveCase{"eliminate four", goal(3, {7, 9, 12}, 30, 4), "Eliminate 4 enemy " + kFrigate + "s", "9 TURNS",
-                      {"7 TURNS", "9 TURNS", "12 TURNS"}},
-        // The escort counts byte 2 but takes its plural from byte 6, as the game writes it.
-        ObjectiveCase{"escort", goal(4, {4, 3, 2}, 3, 0, 2, 11),
-                      "Escort your 3 " + kTransporter + "s to the Port {port} in 11 turns", "11 TURNS",
-                      {"4 ESCORTED SHIPS", "3 ESCORTED SHIPS", "2 ESCORTED SHIPS"}},
-        ObjectiveCase{"destroy all", goal(5, {5, 62, 82}), "Destroy all enemy units.", "62 TURNS",
-                      {"5 TURNS", "62 TURNS", "82 TURNS"}},
-        ObjectiveCase{"sink transports", goal(6, {8, 6, 4}, 0, 0, 0, 14),
-                      "Destroy as many as possible enemy transporters in 14 turns", "14 TURNS", {"8", "6", "4"}},
-        ObjectiveCase{"unknown type", goal(9, {1, 2, 3}), "", "2 TURNS", {"1", "2", "3"}}),
+    ::testing::Values(ObjectiveCase{"no goal", goal(0, {1, 2, 3}), "", "2 TURNS", {"1", "2", "3"}},
+                      ObjectiveCase{"conquer",
+                                    goal(1, {7, 8, 9}),
+                                    "Conquer all enemy major ports",
+                                    "8 TURNS",
+                                    {"7 TURNS", "8 TURNS", "9 TURNS"}},
+                      ObjectiveCase{"defend",
+                                    goal(2, {6, 5, 4}, 0, 0, 0, 12),
+                                    "Defend your major ports for 12 turns",
+                                    "12 TURNS",
+                                    {"6 FRIENDLY PORTS", "5 FRIENDLY PORTS", "4 FRIENDLY PORTS"}},
+                      ObjectiveCase{"eliminate one",
+                                    goal(3, {8, 10, 13}, 30, 1),
+                                    "Eliminate 1 enemy " + kFrigate,
+                                    "10 TURNS",
+                                    {"8 TURNS", "10 TURNS", "13 TURNS"}},
+                      ObjectiveCase{"eliminate four",
+                                    goal(3, {7, 9, 12}, 30, 4),
+                                    "Eliminate 4 enemy " + kFrigate + "s",
+                                    "9 TURNS",
+                                    {"7 TURNS", "9 TURNS", "12 TURNS"}},
+                      // The escort counts byte 2 but takes its plural from byte 6, as the game writes it.
+                      ObjectiveCase{"escort",
+                                    goal(4, {4, 3, 2}, 3, 0, 2, 11),
+                                    "Escort your 3 " + kTransporter + "s to the Port {port} in 11 turns",
+                                    "11 TURNS",
+                                    {"4 ESCORTED SHIPS", "3 ESCORTED SHIPS", "2 ESCORTED SHIPS"}},
+                      ObjectiveCase{"destroy all",
+                                    goal(5, {5, 62, 82}),
+                                    "Destroy all enemy units.",
+                                    "62 TURNS",
+                                    {"5 TURNS", "62 TURNS", "82 TURNS"}},
+                      ObjectiveCase{"sink transports",
+                                    goal(6, {8, 6, 4}, 0, 0, 0, 14),
+                                    "Destroy as many as possible enemy transporters in 14 turns",
+                                    "14 TURNS",
+                                    {"8", "6", "4"}},
+                      ObjectiveCase{"unknown type", goal(9, {1, 2, 3}), "", "2 TURNS", {"1", "2", "3"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 ScenarioRecord scenario(const char* name, std::uint8_t restriction) {
@@ -89,12 +108,16 @@ TEST(MissionTexts, RestrictionLinesByCodeAndForFreeHunts) {
   EXPECT_EQ(restriction_lines(scenario("LAMANSH", 1)),
             (Lines{"Our factories are under attack:", "No purchases in this mission."}));
   EXPECT_EQ(restriction_lines(scenario("HEAVY CRUISER", 2)), (Lines{"Storm ocean:", "Submarines can not operate."}));
-  EXPECT_EQ(restriction_lines(scenario("NORWAY PORTS", 3)), (Lines{"No airfields on islands:", "Planes can not operate."}));
+  EXPECT_EQ(restriction_lines(scenario("NORWAY PORTS", 3)),
+            (Lines{"No airfields on islands:", "Planes can not operate."}));
   EXPECT_EQ(restriction_lines(scenario("NORWAY CONVOY", 4)),
             (Lines{"Bad weather:", "Carriers and planes can not operate"}));
-  EXPECT_EQ(restriction_lines(scenario("F. HUNT LANCASTER", 2)), (Lines{"Storm ocean:", "Submarines can not operate."}));
-  EXPECT_EQ(restriction_lines(scenario("FREE HUNT USN", 0)), (Lines{"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"}));
-  EXPECT_EQ(restriction_lines(scenario("FREE HUNT SUBS", 4)), (Lines{"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"}));
+  EXPECT_EQ(restriction_lines(scenario("F. HUNT LANCASTER", 2)),
+            (Lines{"Storm ocean:", "Submarines can not operate."}));
+  EXPECT_EQ(restriction_lines(scenario("FREE HUNT USN", 0)),
+            (Lines{"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"}));
+  EXPECT_EQ(restriction_lines(scenario("FREE HUNT SUBS", 4)),
+            (Lines{"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"}));
   EXPECT_EQ(restriction_lines(scenario("DAMAGED", 9)), (Lines{"None", ""})) << "a code the game does not know";
 }
 

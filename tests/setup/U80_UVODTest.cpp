@@ -428,9 +428,24 @@ TEST(Briefing, TheQuickHelpClosesForTheRestOfTheRun) {
   r.rig.run();
 }
 
-TEST(Briefing, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
-  BriefingRig r(2, CAPTAIN);
-  testing::replace_in_tree(r.rig.tree.root(), "BAZE/TAKT.TXT", "83 damaged\n1 2 3\n");
+struct DamageCase {
+  const char* what;
+  const char* file;      // below the base directory
+  const char* contents;  // nullptr: the file is taken away
+  const char* told;      // a piece of the message
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.what; }
+
+class BriefingDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(BriefingDamage, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
+  const DamageCase& c = GetParam();
+  BriefingRig r(2, CAPTAIN);  // HEAVY CRUISER, a British mission on map 181
+  if (c.contents)
+    testing::replace_in_tree(r.rig.tree.root(), c.file, c.contents);
+  else
+    testing::remove_from_tree(r.rig.tree.root(), c.file);
   bool returned = false;
   r.rig.ui
       .then([&] {
@@ -439,7 +454,7 @@ TEST(Briefing, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
       })
       .then([&] {
         EXPECT_EQ(r.rig.ui.app().active_form()->name, "dialog");
-        EXPECT_NE(testing::shown_texts(r.rig.ui.app()).find("TAKT.TXT"), std::string::npos);
+        EXPECT_NE(testing::shown_texts(r.rig.ui.app()).find(c.told), std::string::npos) << c.told;
       })
       .key(platform::KEY_ENTER)
       .then([&] {
@@ -451,6 +466,14 @@ TEST(Briefing, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
       });
   r.rig.run();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BriefingDamage,
+    ::testing::Values(DamageCase{"fleets", "BAZE/TAKT.TXT", "83 damaged\n1 2 3\n", "TAKT.TXT"},
+                      DamageCase{"map", "BAZE/ZEM/F181_OST.TXT", nullptr, "FATAL ERROR LOADING FILE"},
+                      DamageCase{"ship names", "BAZE/IME/F30_NBRI.TXT", nullptr, "F30_NBRI.TXT"},
+                      DamageCase{"terrain textures", "BMP/MR_TEX.BMP", "not a picture", "MR_TEX.BMP"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // Every mission and death match of the catalogue (their scenarios are also
 // the campaigns' missions), and the four campaigns: the texts stand clear
