@@ -12,8 +12,11 @@ packages=(
   libgtest-dev libgmock-dev           # tests
   libbenchmark-dev                    # benchmarks
   fonts-liberation2                   # the game's fonts
+  xdg-utils                           # the help page and score mail, handed to the desktop
   xvfb xauth                          # the window smoke test
   clang                               # fuzzing
+  dpkg-dev file                       # the Debian package (cpack -G DEB)
+  desktop-file-utils appstream        # the package's checks of its menu entry and metainfo
 )
 
 missing=()

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, then builds and runs every test twice: once in a plain
-# build and once with AddressSanitizer and UndefinedBehaviorSanitizer; then
-# builds the fuzz targets with clang and runs each a few seconds on its seeds.
+# build and once with AddressSanitizer and UndefinedBehaviorSanitizer; makes
+# the Debian package of the plain build, installs it and checks the installed
+# game; then builds the fuzz targets with clang and runs each a few seconds on
+# its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,6 +18,8 @@ run_suite() {
 
 echo "== plain build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== package"
+scripts/check-package.sh build
 echo "== sanitizer build"
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DTHALVANE_SANITIZE=ON -DTHALVANE_BENCH=OFF
 echo "== fuzz build"

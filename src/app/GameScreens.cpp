@@ -9,6 +9,7 @@
 #include "battle/U75_PORUKA.h"
 #include "extras/U130_TEKST.h"
 #include "platform/core/Clock.h"
+#include "production/U05_KUPI.h"
 #include "setup/U04_SIDE.h"
 #include "setup/U80_UVOD.h"
 
@@ -35,6 +36,7 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::PURCHASE, make<U05_KUPI>()},
     {Screen::GAME_LIST, make<U04_SIDE>()},
     {Screen::BRIEFING, make<U80_UVOD>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},

@@ -1,5 +1,6 @@
 // The validate-data command: the tree given by --base, or the one the game
-// would find, checked whole; problem lines and the summary on stdout.
+// would find, checked whole; problem lines and the summary, naming the
+// tree, on stdout.
 #include "app/ValidateData.h"
 
 #include <iostream>
@@ -37,7 +38,7 @@ int run_validate_data(ArgReader& args) {
   }
   const validate::Findings findings = validate::validate_data_tree(*root);
   for (const validate::Problem& p : findings.problems()) std::cout << validate::problem_line(p) << "\n";
-  std::cout << findings.summary() << "\n";
+  std::cout << findings.summary() << " in " << root->string() << "\n";  // which tree, when none was given
   return findings.clean() ? 0 : 1;
 }
 

@@ -114,6 +114,12 @@ std::optional<Goal> hold_ports(const Game& g, SeaDistances& sea, std::uint16_t i
   return stand_on(*home, kCombatCaution);
 }
 
+// On the way to a port it is to take, a ship fights what comes near.
+Goal take_port(const Game& g, SeaDistances& sea, const UnitRecord& u, Square port) {
+  if (const auto e = fight(target_enemy(g, sea, u, square_of(u), kNearbyEnemy))) return *e;
+  return stand_on(port, kCombatCaution);
+}
+
 std::optional<Goal> take_ports(const Game& g, SeaDistances& sea, Plans& plans, std::uint16_t id) {
   const UnitRecord& u = unit(g.s, id);
   if (const auto e = fight(target_enemy(g, sea, u, square_of(u), kNearbyEnemy))) return e;
@@ -195,6 +201,7 @@ std::optional<Goal> combat_goal(const Game& g, SeaDistances& sea, Plans& plans, 
     case MISSION_ESCORT:
       return escort(g, sea, u);
     default:
+      if (const auto port = plans.airfields.port_of(g, sea, id)) return take_port(g, sea, u, *port);
       if (const auto e = fight(plans.targets.target_of(g, sea, id))) return e;
       return enemy_port(g, sea, u);
   }

@@ -2,6 +2,7 @@
 // enemy each unit goes for this phase, and which port each ship goes to take.
 #pragma once
 
+#include "autoplayer/AirfieldPlan.h"
 #include "autoplayer/PortPlan.h"
 #include "autoplayer/TargetPlan.h"
 
@@ -10,6 +11,7 @@ namespace thalvane::autoplayer {
 struct Plans {
   TargetPlan targets;
   PortPlan ports;
+  AirfieldPlan airfields;
 };
 
 }  // namespace thalvane::autoplayer

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,17 +11,12 @@
 #include "autoplayer/Reach.h"
 #include "autoplayer/Roles.h"
 #include "rules/Detection.h"
-#include "rules/UnitCreation.h"
+#include "rules/PurchaseRules.h"
 #include "world/Units.h"
 
 namespace thalvane::autoplayer {
 
 namespace {
-
-constexpr int kLastPlayerSlot = 89;     // slots 90..100 fall outside the side test
-constexpr int kBigShipCap = 14, kOtherCap = 20;
-constexpr int kRestrictionNoPurchases = 1, kRestrictionNoSubmarines = 2;
-constexpr int kRestrictionNoAircraft = 3, kRestrictionNoAirUnits = 4;
 
 // Enemy aircraft near a port of the player are for aircraft based there;
 // those beyond are for carriers, which can sail to them.
@@ -139,49 +133,6 @@ std::vector<Need> needs_in_order(const Balance& b, bool keep_points) {
   return out;
 }
 
-bool restriction_allows(int restriction, int type) {
-  switch (restriction) {
-    case kRestrictionNoPurchases: return false;
-    case kRestrictionNoSubmarines: return !is_submarine(type);
-    case kRestrictionNoAircraft: return !is_aircraft(type);
-    case kRestrictionNoAirUnits: return !is_carrier(type) && !is_aircraft(type);
-    default: return true;
-  }
-}
-
-bool holds_a_port(const GameState& s) {
-  for (int p = 1; p <= s.port_count && p <= kMaxPorts; ++p) {
-    if (s.ports[p].holder == 1) return true;
-  }
-  return false;
-}
-
-int units_of_type(const GameState& s, int type) {
-  int n = 0;
-  for (int k = 1; k <= kMaxSlots; ++k) n += unit(s, PLAYER_BASE + k).exists && unit(s, PLAYER_BASE + k).TIP == type;
-  return n;
-}
-
-int free_slot(const GameState& s) {
-  for (int k = 1; k <= kLastPlayerSlot; ++k) {
-    if (!unit(s, PLAYER_BASE + k).exists) return k;
-  }
-  return 0;
-}
-
-// The player's slot count and aircraft count after a purchase.
-void recount(GameState& s) {
-  int highest = 0, aircraft = 0;
-  for (int k = 1; k <= kMaxSlots; ++k) {
-    const UnitRecord& u = unit(s, PLAYER_BASE + k);
-    if (!u.exists) continue;
-    highest = k;
-    aircraft += is_aircraft(u.TIP);
-  }
-  s.BrBROD = static_cast<std::uint8_t>(highest);
-  s.BrAVION = static_cast<std::uint8_t>(aircraft);
-}
-
 bool buy_first(Game& g, const std::vector<int>& types) {
   for (const int type : types) {
     if (buy_unit(g, type)) return true;
@@ -191,24 +142,12 @@ bool buy_first(Game& g, const std::vector<int>& types) {
 
 }  // namespace
 
-bool may_buy(const Game& g, int type) {
-  const TypeRecord& t = g.types.type(type);
-  if (t.price == 0 || g.s.PARE_JA - t.price < 0) return false;
-  if (!restriction_allows(g.s.scenario.restriction, type)) return false;
-  if (is_aircraft(type) && !holds_a_port(g.s)) return false;
-  return units_of_type(g.s, type) < (is_two_square(type) ? kBigShipCap : kOtherCap) && free_slot(g.s) != 0;
-}
+bool may_buy(const Game& g, int type) { return purchase_refusal(g, type) == PurchaseRefusal::none; }
 
 bool buy_unit(Game& g, int type) {
-  if (!may_buy(g, type)) return false;
-  const auto before = std::make_unique<GameState>(g.s);
-  const int id = PLAYER_BASE + free_slot(g.s);
+  if (!may_buy(g, type) || !create_bought_unit(g, type)) return false;
   g.s.PARE_JA -= g.types.type(type).price;
-  if (!CreateUnit(g, id, type, 0)) {
-    g.s = *before;
-    return false;
-  }
-  recount(g.s);
+  recount_player_units(g.s);
   return true;
 }
 

@@ -1,10 +1,8 @@
 // What the autoplayer buys with its production points, as a sensible player
 // would: air units while enemy aircraft must be shot down, sonar ships while
-// enemy submarines must be sunk, heavy ships for the rest. It keeps the
-// purchase rules: the mission's restriction, the price, at most 14 big ships
-// and 20 other units of one type, aircraft only while the player holds a
-// port, a slot of the player's id range, and a ship only where the home zones
-// have room for it.
+// enemy submarines must be sunk, heavy ships for the rest. It buys by the
+// purchase screen's rules (rules/PurchaseRules.h), and a ship only where the
+// home zones have room for it.
 #pragma once
 
 #include "world/Game.h"

@@ -17,6 +17,7 @@ using platform::Label;
 
 constexpr int kWidth = 346, kHeight = 240;
 constexpr int kLineX = 8, kLineWidth = 330, kLineHeight = 22;
+constexpr int kSmallestPoints = 6;
 constexpr std::array<int, 5> kLineY = {1, 60, 83, 107, 131};
 constexpr const char* kHint = "CLICK TO CONTINUE";
 
@@ -73,7 +74,7 @@ void U75_PORUKA::apply(const TurnMessage& m) {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     Label& line = lines_[i];
     line.caption = m.lines[i].text;
-    line.font = platform::font_points("Courier New", m.lines[i].points, true, m.lines[i].color);
+    line.font = fitting_font(m.lines[i]);
     line.cursor = platform::Cursor::arrow;
   }
   // The about message's second line is a link to the help page.
@@ -81,6 +82,20 @@ void U75_PORUKA::apply(const TurnMessage& m) {
   if (m.line2_is_link) lines_[1].cursor = platform::Cursor::hand;
   flag_.picture = pictures_.flags.picture(m.flag_nation - 1);
   save_button_.set_visible(m.offers_save);
+}
+
+// A line too wide for the window at its size (the longest warning) is drawn
+// smaller, so that it shows whole.
+platform::Font U75_PORUKA::fitting_font(const TurnMessageLine& line) {
+  platform::Font font = platform::font_points("Courier New", line.points, true, line.color);
+  platform::Bitmap scratch;
+  platform::Canvas measure(scratch, &app().fonts());
+  measure.font = font;
+  while (font.size > kSmallestPoints && measure.text_width(line.text) > kLineWidth) {
+    --font.size;
+    measure.font = font;
+  }
+  return font;
 }
 
 void U75_PORUKA::paint(platform::Canvas& canvas) { canvas.draw(0, 0, background(message_.background)); }

@@ -31,6 +31,7 @@ class U75_PORUKA : public platform::Form {
   void activate();
   void paint(platform::Canvas& canvas);
   void apply(const TurnMessage& m);
+  platform::Font fitting_font(const TurnMessageLine& line);
   void save_game();
   void click_line(int line);
   const platform::Bitmap& background(const std::string& file);

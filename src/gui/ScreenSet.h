@@ -34,6 +34,10 @@ enum class Screen : std::uint8_t {
 
 constexpr std::size_t kScreenCount = std::size_t(Screen::SERVICE_PANEL) + 1;
 
+// The purchase screen's tag when the battle window opens it: its FINISH
+// then returns to the battle.
+constexpr int PURCHASE_FROM_BATTLE = 100;
+
 class ScreenSet {
  public:
   virtual ~ScreenSet() = default;

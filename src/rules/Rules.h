@@ -18,6 +18,7 @@
 //   PortCapture.h    ports changing hands; Escort.h: escorted ships arriving
 //   AirBase.h        where the player may place an aircraft
 //   UnitCreation.h   CreateUnit, home-zone placement, NameUnit; UnitNames.h: the name files
+//   PurchaseRules.h  what the player may buy, the refusals, a bought unit joining the fleet
 //   Victory.h        CheckVictoryNow, CheckVictoryEndOfTurn, results
 //   ScoreEvent.h     ScoreEvent and the turns left
 //   Ranks.h          MissionValue, MissionRank, CampaignRank, RankName
@@ -41,6 +42,7 @@
 #include "rules/PathSearch.h"
 #include "rules/Pause.h"
 #include "rules/PortCapture.h"
+#include "rules/PurchaseRules.h"
 #include "rules/RangePatterns.h"
 #include "rules/Ranks.h"
 #include "rules/RecordingView.h"

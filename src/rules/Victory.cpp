@@ -25,9 +25,10 @@ bool any_computer_unit(const GameState& s) {
 bool all_players_acted(const GameState& s) {
   return !any_unit(s, PLAYER_BASE, s.BrBROD, [](const UnitRecord& u) { return !u.acted; });
 }
-bool all_computers_acted(const GameState& s) {
-  return !any_unit(s, COMPUTER_BASE, s.Br_PC_BROD, [](const UnitRecord& u) { return !u.acted; });
-}
+
+// A turn limit is reached on its turn and stays reached after it (a game
+// loaded past it); a limit of 0 sets none.
+bool reached(int turn, int last_turn) { return last_turn != 0 && turn >= last_turn; }
 
 int count_ports(const GameState& s, int holder) {
   int n = 0;
@@ -50,13 +51,18 @@ void end_with(GameState& s, int result) {
   s.mission_result = static_cast<std::uint8_t>(result);
 }
 
-// Ends an escort mission when no escorted ship is left, or at its last turn
-// once every player unit has acted.
-void check_escort(GameState& s) {
+bool escorts_left(const GameState& s) {
   const VictoryRecord& v = s.victory[1];
-  const bool escorts_left =
-      any_unit(s, PLAYER_BASE, s.BrBROD, [&](const UnitRecord& u) { return u.TIP == v.goal_type; });
-  if (!escorts_left || (s.GVREME == v.turns && all_players_acted(s))) end_with(s, result_by_count(v, v.escorted));
+  return any_unit(s, PLAYER_BASE, s.BrBROD, [&](const UnitRecord& u) { return u.TIP == v.goal_type; });
+}
+
+// Ends an escort mission when no escorted ship is left, or in its last turn
+// once every player unit has acted; `phase_over` is the end of the turn,
+// which ends its last turn whatever has acted.
+void check_escort(GameState& s, bool phase_over) {
+  const VictoryRecord& v = s.victory[1];
+  const bool out_of_time = reached(s.GVREME, v.turns) && (phase_over || all_players_acted(s));
+  if (!escorts_left(s) || out_of_time) end_with(s, result_by_count(v, v.escorted));
 }
 
 }  // namespace
@@ -91,7 +97,7 @@ void CheckVictoryNow(Game& g) {
       if (count_sunk(s, v.goal_type, v.goal_type) >= v.goal_count) end_with(s, result_by_turn(v, s.GVREME));
       break;
     case MISSION_ESCORT:
-      check_escort(s);
+      check_escort(s, false);
       break;
     case MISSION_DESTROY_ALL:
       if (!any_computer_unit(s)) end_with(s, result_by_turn(v, s.GVREME));
@@ -101,8 +107,10 @@ void CheckVictoryNow(Game& g) {
   }
 }
 
-// Goal 6 (sink as many transports as possible) ends at the end of its last
-// turn, byte 10, and counts the computer's transports sunk.
+// Every goal with a turn limit ends at the end of its last turn, whoever has
+// or has not acted: waiting for every unit to have acted let one unit that
+// never acts hold a mission open for ever. Goal 6 (sink as many transports
+// as possible) counts the computer's transports sunk.
 void CheckVictoryEndOfTurn(Game& g) {
   GameState& s = g.s;
   const VictoryRecord& v = s.victory[1];
@@ -111,19 +119,20 @@ void CheckVictoryEndOfTurn(Game& g) {
   switch (v.mission_type) {
     case MISSION_CONQUER_PORTS:
     case MISSION_ELIMINATE_TYPE:
-      if (s.GVREME == v.thresholds[2]) end_with(s, RESULT_DEFEAT);
+      if (reached(s.GVREME, v.thresholds[2])) end_with(s, RESULT_DEFEAT);
       break;
     case MISSION_DEFEND_PORTS:
-      if (s.GVREME == v.turns && all_computers_acted(s)) end_with(s, result_by_count(v, count_ports(s, 1)));
+      if (reached(s.GVREME, v.turns)) end_with(s, result_by_count(v, count_ports(s, 1)));
       break;
     case MISSION_ESCORT:
-      check_escort(s);
+      check_escort(s, true);
       break;
     case MISSION_DESTROY_ALL:
-      if (s.GVREME >= v.thresholds[2]) end_with(s, any_computer_unit(s) ? RESULT_DEFEAT : RESULT_MINOR_VICTORY);
+      if (reached(s.GVREME, v.thresholds[2]))
+        end_with(s, any_computer_unit(s) ? RESULT_DEFEAT : RESULT_MINOR_VICTORY);
       break;
     case MISSION_SINK_TRANSPORTS:
-      if (s.GVREME >= v.turns) end_with(s, result_by_count(v, count_sunk(s, 1, 9)));
+      if (reached(s.GVREME, v.turns)) end_with(s, result_by_count(v, count_sunk(s, 1, 9)));
       break;
     default:
       break;

@@ -13,6 +13,7 @@
 #include "setup/MissionTexts.h"
 #include "setup/PrepareMission.h"
 #include "world/Resets.h"
+#include "world/RestrictionLines.h"
 
 namespace thalvane {
 
@@ -169,8 +170,8 @@ void U80_UVOD::fill_texts() {
   }
   turn_.caption = turn_line(s.GVREME);
   const auto restriction = restriction_lines(s.scenario);
-  restriction1_.caption = restriction[0];
-  restriction2_.caption = restriction[1];
+  restriction1_.caption = restriction.line1;
+  restriction2_.caption = restriction.line2;
   points_.caption = std::to_string(s.PARE_JA) + " PP";
   level_.caption = level_name(s.difficulty);
   campaign_score_.set_visible(s.TIP_IGRE == GAME_CAMPAIGN);

@@ -67,7 +67,7 @@ struct ScenarioRecord {
   std::uint8_t gun_class = 0;                  // 84: 1..3
   std::uint8_t byte85 = 0, byte86 = 0;         // 85, 86: copied, never read
   std::uint8_t port_attack_interval = 0;       // 87
-  std::uint8_t restriction = 0;                // 88: 0..4
+  std::uint8_t restriction = 0;                // 88: a Restriction
   std::uint8_t garrison_flag = 0;              // 89
   VictoryRecord victory1;                      // 90: side 1
   VictoryRecord victory2;                      // 101: side 2
@@ -80,6 +80,15 @@ struct ScenarioRecord {
   std::array<FixedPlacement, 6> fixed_placements{};  // 148
   std::uint8_t fixed_heading = 0;              // 166
   std::uint8_t reserved = 0;                   // 167
+};
+
+// Restriction codes (byte 88): what the mission forbids the player to buy.
+enum Restriction : std::uint8_t {
+  RESTRICTION_NONE = 0,
+  RESTRICTION_NO_PURCHASES = 1,
+  RESTRICTION_NO_SUBMARINES = 2,
+  RESTRICTION_NO_AIRCRAFT = 3,
+  RESTRICTION_NO_CARRIERS_OR_AIRCRAFT = 4,
 };
 
 constexpr int kScenarioRecordSize = 168;

@@ -10,6 +10,7 @@
 //   ScenarioFile.h        the scenario catalogue file; ScenarioRecordIO.h
 //   ScenarioQueries.h     look-ups in the catalogue
 //   ScenarioLoad.h        a scenario into the game, difficulty adjustment
+//   RestrictionLines.h    the texts of a mission's restriction
 //   PlaceNames.h          port names
 //   HallOfFameFile.h      the hall of fame tables; HallOfFameRecordIO.h
 //   LevelFile.h           the difficulty window's level illustration
@@ -31,6 +32,7 @@
 #include "world/MapPlacement.h"
 #include "world/PlaceNames.h"
 #include "world/Resets.h"
+#include "world/RestrictionLines.h"
 #include "world/ScenarioFile.h"
 #include "world/ScenarioLoad.h"
 #include "world/ScenarioQueries.h"

@@ -154,6 +154,31 @@ TEST(TurnMessage, NextMissionNoticeShowsTheCaption) {
   EXPECT_EQ(m.flag_nation, 1) << "no nation yet: the first flag";
 }
 
+// Every line of the warnings and the about message shows whole in the
+// window's 330-pixel line, a long one drawn smaller.
+TEST(TurnMessage, LongLinesAreDrawnSmallerToFit) {
+  for (const int kind : {53, 251, 252, 253, 254, 255}) {
+    testing::ScreenRig rig(1);
+    U75_PORUKA window(rig.context());
+    rig.g->s.message_kind = std::uint8_t(kind);
+    rig.ui.then([&] { window.show_modal(); }).then([&] {
+      platform::Bitmap scratch;
+      platform::Canvas measure(scratch, &rig.ui.app().fonts());
+      for (int k = 1; k <= 5; ++k) {
+        const platform::Control* line = rig.ui.app().find_control("lbLINE" + std::to_string(k));
+        ASSERT_NE(line, nullptr);
+        measure.font = line->font;
+        EXPECT_LE(measure.text_width(line->caption), 330) << kind << ": " << line->caption;
+        if (kind == 251 && k == 3) {
+          EXPECT_LT(line->font.size, 11) << "the longest warning is smaller";
+        }
+      }
+      if (kind == 251) testing::save_screenshot(rig.ui.app(), "U75_PORUKA kind 251 fitted");
+    }).key('x');
+    rig.run();
+  }
+}
+
 TEST(TurnMessage, AboutMessageLinksItsSecondLine) {
   GameState s;
   const TurnMessage m = compose_turn_message(s, 53);

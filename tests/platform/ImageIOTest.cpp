@@ -225,6 +225,26 @@ TEST(ImageIO, PngIsReadableByLibpngAndCarriesNoTime) {
     }
 }
 
+// The desktop icon's edges are soft: each pixel's opacity must survive.
+TEST(ImageIO, PngWithAlphaKeepsEachPixelsOpacity) {
+  Bitmap original = gradient(9, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 9; ++x) original.set(x, y, (original.at(x, y) & 0xFFFFFFu) | std::uint32_t(x * 30 + y) << 24);
+  const Bytes bytes = encode_png_with_alpha(original);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
+  EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_ALPHA);
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 9; ++x) {
+      const std::uint8_t* p = rgba.data() + 4 * (std::size_t(y) * 9 + x);
+      EXPECT_EQ(std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2], original.at(x, y));
+    }
+}
+
 TEST(ImageIO, LoadsFilesAndNamesTheOnesItCannotRead) {
   const auto folder = std::filesystem::temp_directory_path() / ("thalvane-imageio-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);

@@ -83,6 +83,14 @@ TEST_F(DataTree, AWritableTreeTakesTheWritesItself) {
   EXPECT_TRUE(fs::is_directory(tree.path() / "save"));
 }
 
+// Root may write into the tree the package installed; the game still keeps
+// saves and scores out of it.
+TEST_F(DataTree, AnInstalledTreeIsNeverWrittenEvenWhenItCouldBe) {
+  tree.write(kInstalledTreeMark, "");
+  const BaseDirectory base(tree.path(), tree.path() / "user");
+  EXPECT_EQ(base.write_root(), tree.path() / "user");
+}
+
 TEST_F(DataTree, WritingReusesAFolderOfAnotherCaseAndNeverClimbsOut) {
   fs::create_directories(tree.path() / "SAVE");
   const BaseDirectory base(tree.path(), tree.path() / "user");

@@ -257,9 +257,9 @@ const Breakage kFleetBreakages[] = {
        edit_fleet(t, 84, [](Words& w) { std::replace(w.begin(), w.end(), std::string("66"), std::string("63")); });
      },
      kFleets, "the mission asks to sink 1 of type 66, the fleet surely holds 0"},
-    {"campaign_may_upgrade_the_goal", "fleets",  // record 18, in a campaign: sink 6 fighters (80)
+    {"campaign_may_upgrade_the_goal", "fleets",  // record 18, in a campaign: sink 5 fighters (80)
      [](const TreeCopy& t) { edit_fleet(t, 41, [](Words& w) { w = fleet_of(6, 80, 1); }); }, kFleets,
-     "the mission asks to sink 6 of type 80, the fleet surely holds 0"},
+     "the mission asks to sink 5 of type 80, the fleet surely holds 0"},
     {"escorted_type_absent", "fleets",
      [](const TreeCopy& t) {
        edit_fleet(t, 90, [](Words& w) { std::replace(w.begin() + 1, w.end(), std::string("3"), std::string("2")); });

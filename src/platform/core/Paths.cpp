@@ -77,7 +77,10 @@ fs::path default_user_data_dir() {
 }
 
 BaseDirectory::BaseDirectory(fs::path root, fs::path user_dir) : root_(std::move(root)) {
-  if (is_writable_dir(root_)) {
+  // An installed tree belongs to the system: even where it is writable (the
+  // administrator playing), saves and scores go to the user's folder.
+  std::error_code ec;
+  if (is_writable_dir(root_) && !fs::exists(root_ / kInstalledTreeMark, ec)) {
     write_root_ = root_;
   } else {
     write_root_ = user_dir.empty() ? default_user_data_dir() : std::move(user_dir);

@@ -13,9 +13,13 @@
 
 namespace thalvane::platform {
 
+// The file the install puts into the installed data tree: such a tree is
+// never written to.
+inline constexpr const char* kInstalledTreeMark = ".installed";
+
 class BaseDirectory {
  public:
-  // root: the data tree. user_dir: where writes go when root is read-only
+  // root: the data tree. user_dir: where writes go when root is read-only or installed
   // (empty = choose $XDG_DATA_HOME/thalvane or ~/.local/share/thalvane).
   explicit BaseDirectory(std::filesystem::path root, std::filesystem::path user_dir = {});
 

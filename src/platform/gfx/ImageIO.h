@@ -32,6 +32,8 @@ std::vector<std::uint8_t> encode_bmp(const Bitmap& picture);
 std::vector<std::uint8_t> encode_jpeg(const Bitmap& picture, int quality = 90);
 // An 8-bit RGB PNG picture without time or text chunks; empty if the library fails.
 std::vector<std::uint8_t> encode_png(const Bitmap& picture);
+// An 8-bit RGBA PNG picture, each pixel's top byte its opacity (255 opaque).
+std::vector<std::uint8_t> encode_png_with_alpha(const Bitmap& picture);
 
 // The largest picture the readers accept: each side and the pixel count.
 constexpr int kLargestImageSide = 16384;

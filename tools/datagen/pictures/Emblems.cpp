@@ -72,6 +72,22 @@ Shape anchor(Vec c, float size) {
   return s;
 }
 
+// The anchor drawn on a grid of 16 x 16 cells of unit pixels round c, every
+// edge put on a pixel's edge (rounded away from c, so that it stays
+// symmetric), so that it is sharp at any size: a shank, the stock, and a
+// crown whose flukes turn up.
+Shape cell_anchor(Vec c, float unit) {
+  static constexpr float kCells[][4] = {
+      {7, 3, 9, 13},   {5, 5, 11, 6},   // shank, stock
+      {4, 9, 5, 11},   {11, 9, 12, 11},  // flukes
+      {5, 10, 6, 12},  {10, 10, 11, 12}, {5, 11, 11, 12},  // crown
+  };
+  const auto edge = [unit](float centre, float cell) { return centre + std::round((cell - 8) * unit); };
+  Shape s;
+  for (const auto& [x1, y1, x2, y2] : kCells) s.rect(edge(c.x, x1), edge(c.y, y1), edge(c.x, x2), edge(c.y, y2));
+  return s;
+}
+
 // A rope that winds once round the shank.
 Shape rope(Vec c, float size) {
   Shape s;
@@ -85,19 +101,28 @@ Shape rope(Vec c, float size) {
   return s;
 }
 
-// Pure white where the mask leaves nothing, the dark rim round it, the picture inside.
-platform::Bitmap on_white(const Raster& art, const Mask& silhouette) {
-  const Mask rim = grown(silhouette, 2);
-  Raster out(art.width(), art.height(), {1, 1, 1});
+}  // namespace
+
+Outlined outlined(const Raster& art, const Mask& silhouette, int rim) {
+  Outlined out{Raster(art.width(), art.height(), kRim), grown(silhouette, rim)};
   for (int y = 0; y < art.height(); ++y)
-    for (int x = 0; x < art.width(); ++x) {
-      if (rim.at(x, y) < 0.5f) continue;
-      out.at(x, y) = mix(kRim, art.at(x, y), silhouette.at(x, y));
-    }
-  platform::Bitmap b = out.to_bitmap(false);
+    for (int x = 0; x < art.width(); ++x) out.colour.at(x, y) = mix(kRim, art.at(x, y), silhouette.at(x, y));
+  return out;
+}
+
+namespace {
+
+// Pure white outside the outline, the picture inside.
+platform::Bitmap on_white(const Outlined& picture) {
+  platform::Bitmap b = picture.colour.to_bitmap(false);
   for (int y = 0; y < b.height(); ++y)  // nothing inside may pass for the transparent white
-    for (int x = 0; x < b.width(); ++x)
-      if (rim.at(x, y) >= 0.5f && b.at(x, y) == platform::colors::white.pixel()) b.set(x, y, platform::Color{250, 250, 250}.pixel());
+    for (int x = 0; x < b.width(); ++x) {
+      if (picture.outline.at(x, y) < 0.5f) {
+        b.set(x, y, platform::colors::white.pixel());
+      } else if (b.at(x, y) == platform::colors::white.pixel()) {
+        b.set(x, y, platform::Color{250, 250, 250}.pixel());
+      }
+    }
   return b;
 }
 
@@ -134,12 +159,25 @@ const PictureFile& logo_file() {
   return f;
 }
 
-platform::Bitmap paint_emblem() {
-  const int w = emblem_file().width, h = emblem_file().height;
-  const Vec c{float(w) / 2, float(h) / 2 - 2};
-  const float r = float(h) * 0.36f;
-  Raster art(w, h, kRim);
-  Mask silhouette{w, h, std::vector<float>(std::size_t(w) * h)};
+namespace {
+
+// The ring and a plain anchor, all a picture of a few pixels can show: the
+// ring of radius 7 cells of the anchor's grid.
+void lay_bold_emblem(Raster& art, Mask& silhouette, Vec c, float r) {
+  const float unit = r / 7;
+  Shape ring, disc;
+  ring.ellipse(c.x, c.y, r, r, 64);
+  disc.ellipse(c.x, c.y, r - unit * 1.2f, r - unit * 1.2f, 64);
+  lay(art, silhouette, ring, hex(0xC89A3A));
+  lay(art, silhouette, disc, kNavy);
+  const Mask metal = shape_mask(cell_anchor(c, unit), art.width(), art.height());
+  paint_gold(art, metal, c.y - r, r * 3.f);  // only the bright half of the metal: the anchor must stand out
+}
+
+// The laurel, the bow, the ring and the anchor; with fine detail also the
+// compass rose behind the anchor and the rope round it.
+void lay_laurelled_emblem(Raster& art, Mask& silhouette, Vec c, float r, bool fine_detail) {
+  const int w = art.width(), h = art.height();
   Shape branches = laurel(c, r, -1);
   branches.add(laurel(c, r, 1));
   lay(art, silhouette, branches, kLaurel);
@@ -151,18 +189,37 @@ platform::Bitmap paint_emblem() {
   lay(art, silhouette, bow, kRibbon);
   lay(art, silhouette, ring, hex(0xC89A3A));
   lay(art, silhouette, disc, kNavy);
-  Shape rose = star(c, r * 0.8f, r * 0.16f, 4, 0);
-  rose.add(star(c, r * 0.5f, r * 0.12f, 4, kPi / 4));
-  lay(art, silhouette, rose, mix(kNavy, kIvory, 0.35f));
+  if (fine_detail) {
+    Shape rose = star(c, r * 0.8f, r * 0.16f, 4, 0);
+    rose.add(star(c, r * 0.5f, r * 0.12f, 4, kPi / 4));
+    lay(art, silhouette, rose, mix(kNavy, kIvory, 0.35f));
+  }
   Mask metal = shape_mask(anchor(c, r * 0.9f), w, h);
   paint_gold(art, metal, c.y - r * 0.8f, r * 1.6f);
-  lay(art, silhouette, rope(c, r * 0.9f), kIvory);
+  if (fine_detail) lay(art, silhouette, rope(c, r * 0.9f), kIvory);
   Shape veins = laurel(c, r * 0.98f, -1);
   veins.add(laurel(c, r * 0.98f, 1));
   const Mask light = shape_mask(veins, w, h);
   for (std::size_t i = 0; i < light.cover.size(); ++i)
     art.blend(int(i % std::size_t(w)), int(i / std::size_t(w)), kLaurelLight, light.cover[i] * 0.35f * silhouette.cover[i]);
-  return on_white(art, silhouette);
+}
+
+}  // namespace
+
+Outlined draw_emblem(int w, int h, Vec c, float r, EmblemDetail detail, int rim) {
+  Raster art(w, h, kRim);
+  Mask silhouette{w, h, std::vector<float>(std::size_t(w) * h)};
+  if (detail == EmblemDetail::bold) {
+    lay_bold_emblem(art, silhouette, c, r);
+  } else {
+    lay_laurelled_emblem(art, silhouette, c, r, detail == EmblemDetail::full);
+  }
+  return outlined(art, silhouette, rim);
+}
+
+platform::Bitmap paint_emblem() {
+  const int w = emblem_file().width, h = emblem_file().height;
+  return on_white(draw_emblem(w, h, {float(w) / 2, float(h) / 2 - 2}, float(h) * 0.36f, EmblemDetail::full, 2));
 }
 
 platform::Bitmap paint_logo() {
@@ -178,7 +235,7 @@ platform::Bitmap paint_logo() {
   paint_gold(art, line, 44, 8);
   Mask silhouette = letters;
   for (std::size_t i = 0; i < silhouette.cover.size(); ++i) silhouette.cover[i] = std::max(silhouette.cover[i], line.cover[i]);
-  return on_white(art, silhouette);
+  return on_white(outlined(art, silhouette, 2));
 }
 
 }  // namespace thalvane::datagen::scene

@@ -41,6 +41,15 @@ platform::Bitmap paint_logo();
 const PictureFile& emblem_file();
 const PictureFile& logo_file();
 
+// The program's icon for the desktop, size x size pixels: the emblem on a
+// transparent square (the top byte of each pixel is its opacity).
+platform::Bitmap paint_app_icon(int size);
+// The sizes a desktop's icon theme asks for.
+inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// Writes the icon in every size into dir as <size>x<size>/apps/<name>.png,
+// the layout of an icon theme.
+void write_app_icons(const DataTree& dir, std::string_view name);
+
 // Every picture above as a file to paint.
 std::vector<PaintedPicture> painted_pictures();
 // Writes them all into the tree (the generator of this part of the tree).

@@ -1,5 +1,6 @@
-// Inside the pictures: masks of lettering and shapes, and the metal finish
-// that the title, the logo and the emblem share.
+// Inside the pictures: masks of lettering and shapes, the metal finish that
+// the title, the logo and the emblem share, and the emblem's drawing that
+// its picture and the desktop icon share.
 #pragma once
 
 #include <string_view>
@@ -26,5 +27,21 @@ Mask grown(const Mask& mask, int radius);
 // Gold laid onto the picture through mask, brightest a third of the way
 // down from top and darkening over pixels rows.
 void paint_gold(Raster& out, const Mask& mask, float top, float pixels);
+
+// A drawing ringed in the dark rim colour: its colours, the rim blended in
+// at its soft edges, and how much of each pixel the drawing with its rim covers.
+struct Outlined {
+  Raster colour;
+  Mask outline;
+};
+Outlined outlined(const Raster& art, const Mask& silhouette, int rim);
+
+// How much of the emblem is drawn: all of it; without the compass rose and
+// the rope, which blur the anchor in a small picture; or only the ring and a
+// plain anchor where the picture is too small for the laurel.
+enum class EmblemDetail { full, plain, bold };
+// The emblem in a w x h picture, its ring of radius r centred on c, with a
+// rim of rim pixels.
+Outlined draw_emblem(int w, int h, Vec c, float r, EmblemDetail detail, int rim);
 
 }  // namespace thalvane::datagen::scene
