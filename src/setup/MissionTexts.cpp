@@ -7,15 +7,6 @@ namespace thalvane {
 
 namespace {
 
-// Line 1 and line 2 of each restriction code.
-constexpr std::array<std::array<const char*, 2>, 5> kRestrictionLines = {{
-    {"None", ""},
-    {"Our factories are under attack:", "No purchases in this mission."},
-    {"Storm ocean:", "Submarines can not operate."},
-    {"No airfields on islands:", "Planes can not operate."},
-    {"Bad weather:", "Carriers and planes can not operate"},
-}};
-
 bool limited_by_byte10(int type) {
   return type == MISSION_DEFEND_PORTS || type == MISSION_ESCORT || type == MISSION_SINK_TRANSPORTS;
 }
@@ -70,14 +61,6 @@ std::array<std::string, 3> threshold_lines(const VictoryRecord& v) {
       break;
   }
   return {number(v.thresholds[0]) + unit, number(v.thresholds[1]) + unit, number(v.thresholds[2]) + unit};
-}
-
-std::array<std::string, 2> restriction_lines(const ScenarioRecord& scenario) {
-  if (scenario.name.str().find("FREE HUNT") != std::string::npos) {
-    return {"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"};
-  }
-  const auto& lines = kRestrictionLines[scenario.restriction < kRestrictionLines.size() ? scenario.restriction : 0];
-  return {lines[0], lines[1]};
 }
 
 std::string turn_line(int turn) { return number(turn == 0 ? 1 : turn) + ". TURN"; }

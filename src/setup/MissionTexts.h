@@ -1,6 +1,6 @@
 // What the briefing and the game list say about a mission: the objective of
-// a side, the time limit, the victory threshold lines, the restriction lines,
-// the turn line and the level's name. Built from the game state alone, so
+// a side, the time limit, the victory threshold lines, the turn line and the
+// level's name (the restriction lines are the world's, RestrictionLines.h). Built from the game state alone, so
 // that every case can be checked without a window.
 #pragma once
 
@@ -26,10 +26,6 @@ std::string time_limit_text(const VictoryRecord& v);
 // victory): each threshold and the unit of its mission type, " TURNS",
 // " FRIENDLY PORTS", " ESCORTED SHIPS", or nothing for types 0 and 6.
 std::array<std::string, 3> threshold_lines(const VictoryRecord& v);
-
-// The two restriction lines of a scenario; a "FREE HUNT" mission says
-// instead that major victory is disabled, whatever its code.
-std::array<std::string, 2> restriction_lines(const ScenarioRecord& scenario);
 
 // "<turn>. TURN"; turn 0, before the first turn, reads "1. TURN".
 std::string turn_line(int turn);

@@ -106,12 +106,8 @@ void U04_SIDE::lay_out_labels() {
   }
   versus_.font = platform::font_pixels("MS Sans Serif", 19, true, colors::window_text);
   time_.font = text_font(13, "MS Sans Serif");
-  for (platform::Image* flag : {&player_flag_, &computer_flag_})
-    flag->set_bounds(flag == &player_flag_ ? 58 : 205, 216, 52, 33);
-  player_flag_.name = "IM1zastava";
-  player_flag_.hint = "PLAYER SIDE";
-  computer_flag_.name = "IM2zastava";
-  computer_flag_.hint = "ENEMY SIDE";
+  place(player_flag_, {"IM1zastava", 58, 216, 52, 33, "", "PLAYER SIDE"});
+  place(computer_flag_, {"IM2zastava", 205, 216, 52, 33, "", "ENEMY SIDE"});
 }
 
 void U04_SIDE::lay_out_list() {

@@ -13,6 +13,7 @@
 #include "setup/MissionTexts.h"
 #include "setup/PrepareMission.h"
 #include "world/Resets.h"
+#include "world/RestrictionLines.h"
 
 namespace thalvane {
 
@@ -138,18 +139,17 @@ bool U80_UVOD::build() {
   if (g_.s.GVREME != 0 || g_.s.mission_prepared != 0 || g_.s.game_loaded != 0) return true;
   building_ = true;
   repaint();
-  std::string textures_error;
+  std::string failure;
   InstallOpponent(g_);
-  const SetupResult result = build_mission(
-      g_, [this, &textures_error](int row) { textures_error = load_terrain_textures(g_.base, row, pictures_); });
+  const SetupResult result = build_mission(g_, [this, &failure](int row) {
+    failure = load_terrain_textures(g_.base, row, pictures_);
+    if (!failure.empty()) std::cerr << "thalvane: " << failure << "\n";
+  });
+  if (!result.ok) failure = result.message;  // setup has written it on stderr
   building_ = false;
-  if (!result.ok)
-    abandon_mission(result.message);  // setup has written it on stderr
-  else if (!textures_error.empty()) {
-    std::cerr << "thalvane: " << textures_error << "\n";
-    abandon_mission(textures_error);
-  }
-  return result.ok && textures_error.empty();
+  if (failure.empty()) return true;
+  abandon_mission(failure);
+  return false;
 }
 
 void U80_UVOD::abandon_mission(const std::string& why) {
@@ -170,8 +170,8 @@ void U80_UVOD::fill_texts() {
   }
   turn_.caption = turn_line(s.GVREME);
   const auto restriction = restriction_lines(s.scenario);
-  restriction1_.caption = restriction[0];
-  restriction2_.caption = restriction[1];
+  restriction1_.caption = restriction.line1;
+  restriction2_.caption = restriction.line2;
   points_.caption = std::to_string(s.PARE_JA) + " PP";
   level_.caption = level_name(s.difficulty);
   campaign_score_.set_visible(s.TIP_IGRE == GAME_CAMPAIGN);

@@ -1,7 +1,7 @@
 // What the briefing and the game list say about a mission, from victory
-// records and scenarios made for each case: the objective of every mission
-// type, the time limit, the threshold lines, the restriction lines, the
-// turn line and the level names.
+// records made for each case: the objective of every mission
+// type, the time limit, the threshold lines, the turn line and the level
+// names.
 #include "setup/MissionTexts.h"
 
 #include <gtest/gtest.h>
@@ -75,28 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "Destroy as many as possible enemy transporters in 14 turns", "14 TURNS", {"8", "6", "4"}},
         ObjectiveCase{"unknown type", goal(9, {1, 2, 3}), "", "2 TURNS", {"1", "2", "3"}}),
     [](const auto& info) { return std::to_string(info.index); });
-
-ScenarioRecord scenario(const char* name, std::uint8_t restriction) {
-  ScenarioRecord r;
-  r.name.set(name);
-  r.restriction = restriction;
-  return r;
-}
-
-TEST(MissionTexts, RestrictionLinesByCodeAndForFreeHunts) {
-  using Lines = std::array<std::string, 2>;
-  EXPECT_EQ(restriction_lines(scenario("INVASION", 0)), (Lines{"None", ""}));
-  EXPECT_EQ(restriction_lines(scenario("LAMANSH", 1)),
-            (Lines{"Our factories are under attack:", "No purchases in this mission."}));
-  EXPECT_EQ(restriction_lines(scenario("HEAVY CRUISER", 2)), (Lines{"Storm ocean:", "Submarines can not operate."}));
-  EXPECT_EQ(restriction_lines(scenario("NORWAY PORTS", 3)), (Lines{"No airfields on islands:", "Planes can not operate."}));
-  EXPECT_EQ(restriction_lines(scenario("NORWAY CONVOY", 4)),
-            (Lines{"Bad weather:", "Carriers and planes can not operate"}));
-  EXPECT_EQ(restriction_lines(scenario("F. HUNT LANCASTER", 2)), (Lines{"Storm ocean:", "Submarines can not operate."}));
-  EXPECT_EQ(restriction_lines(scenario("FREE HUNT USN", 0)), (Lines{"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"}));
-  EXPECT_EQ(restriction_lines(scenario("FREE HUNT SUBS", 4)), (Lines{"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"}));
-  EXPECT_EQ(restriction_lines(scenario("DAMAGED", 9)), (Lines{"None", ""})) << "a code the game does not know";
-}
 
 TEST(MissionTexts, TurnLineAndLevelNames) {
   EXPECT_EQ(turn_line(0), "1. TURN");

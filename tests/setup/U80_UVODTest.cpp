@@ -123,71 +123,26 @@ TEST_P(BriefingTexts, ShowTheMissionAsLoadedAtItsLevel) {
   r.rig.run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, BriefingTexts,
-                         ::testing::Values(TextsCase{"one ship to sink, cadet",
-                                                     1,
-                                                     CADET,
-                                                     "Eliminate 1 enemy Heavy Battleship",
-                                                     {"10 TURNS", "12 TURNS", "15 TURNS"},
-                                                     {"None", ""},
-                                                     "150 PP",
-                                                     "CADET",
-                                                     colors::yellow},
-                                           TextsCase{"four ships to sink",
-                                                     3,
-                                                     CAPTAIN,
-                                                     "Eliminate 4 enemy Frigates",
-                                                     {"7 TURNS", "9 TURNS", "12 TURNS"},
-                                                     {"None", ""},
-                                                     "60 PP",
-                                                     "CAPTAIN",
-                                                     colors::red},
-                                           TextsCase{"ports to hold, admiral",
-                                                     10,
-                                                     ADMIRAL,
-                                                     "Defend your major ports for 10 turns",
-                                                     {"6 FRIENDLY PORTS", "5 FRIENDLY PORTS", "4 FRIENDLY PORTS"},
-                                                     {"None", ""},
-                                                     "0 PP",
-                                                     "ADMIRAL",
-                                                     colors::yellow},
-                                           TextsCase{"convoy with bad weather",
-                                                     9,
-                                                     CAPTAIN,
-                                                     "Escort your 4 Transporters to the Port {port} in 16 turns",
-                                                     {"5 ESCORTED SHIPS", "4 ESCORTED SHIPS", "3 ESCORTED SHIPS"},
-                                                     {"Bad weather:", "Carriers and planes can not operate"},
-                                                     "80 PP",
-                                                     "CAPTAIN",
-                                                     colors::red},
-                                           TextsCase{"transports to sink",
-                                                     23,
-                                                     ADMIRAL,
-                                                     "Destroy as many as possible enemy transporters in 14 turns",
-                                                     {"8", "6", "4"},
-                                                     {"None", ""},
-                                                     "100 PP",
-                                                     "ADMIRAL",
-                                                     colors::red},
-                                           TextsCase{"free hunt",
-                                                     65,
-                                                     CAPTAIN,
-                                                     "Destroy all enemy units.",
-                                                     {"5 TURNS", "62 TURNS", "82 TURNS"},
-                                                     {"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"},
-                                                     "2300 PP",
-                                                     "CAPTAIN",
-                                                     colors::red},
-                                           TextsCase{"not a free hunt",
-                                                     74,
-                                                     CAPTAIN,
-                                                     "Destroy all enemy units.",
-                                                     {"20 TURNS", "40 TURNS", "55 TURNS"},
-                                                     {"Storm ocean:", "Submarines can not operate."},
-                                                     "1500 PP",
-                                                     "CAPTAIN",
-                                                     colors::red}),
-                         [](const auto& info) { return "record_" + std::to_string(info.param.record); });
+INSTANTIATE_TEST_SUITE_P(
+    Records, BriefingTexts,
+    ::testing::Values(
+        TextsCase{"one ship to sink, cadet", 1, CADET, "Eliminate 1 enemy Heavy Battleship",
+                  {"10 TURNS", "12 TURNS", "15 TURNS"}, {"None", ""}, "150 PP", "CADET", colors::yellow},
+        TextsCase{"four ships to sink", 3, CAPTAIN, "Eliminate 4 enemy Frigates", {"7 TURNS", "9 TURNS", "12 TURNS"},
+                  {"None", ""}, "60 PP", "CAPTAIN", colors::red},
+        TextsCase{"ports to hold, admiral", 10, ADMIRAL, "Defend your major ports for 10 turns",
+                  {"6 FRIENDLY PORTS", "5 FRIENDLY PORTS", "4 FRIENDLY PORTS"}, {"None", ""}, "0 PP", "ADMIRAL",
+                  colors::yellow},
+        TextsCase{"convoy with bad weather", 9, CAPTAIN, "Escort your 4 Transporters to the Port {port} in 16 turns",
+                  {"5 ESCORTED SHIPS", "4 ESCORTED SHIPS", "3 ESCORTED SHIPS"},
+                  {"Bad weather:", "Carriers and planes can not operate"}, "80 PP", "CAPTAIN", colors::red},
+        TextsCase{"transports to sink", 23, ADMIRAL, "Destroy as many as possible enemy transporters in 14 turns",
+                  {"8", "6", "4"}, {"None", ""}, "100 PP", "ADMIRAL", colors::red},
+        TextsCase{"free hunt", 65, CAPTAIN, "Destroy all enemy units.", {"5 TURNS", "62 TURNS", "82 TURNS"},
+                  {"", "MAJOR VICTORY DISABLED IN FREE HUNT MISSIONS"}, "2300 PP", "CAPTAIN", colors::red},
+        TextsCase{"not a free hunt", 74, CAPTAIN, "Destroy all enemy units.", {"20 TURNS", "40 TURNS", "55 TURNS"},
+                  {"Storm ocean:", "Submarines can not operate."}, "1500 PP", "CAPTAIN", colors::red}),
+    [](const auto& info) { return "record_" + std::to_string(info.param.record); });
 
 struct KindCase {
   const char* what;
@@ -428,9 +383,24 @@ TEST(Briefing, TheQuickHelpClosesForTheRestOfTheRun) {
   r.rig.run();
 }
 
-TEST(Briefing, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
-  BriefingRig r(2, CAPTAIN);
-  testing::replace_in_tree(r.rig.tree.root(), "BAZE/TAKT.TXT", "83 damaged\n1 2 3\n");
+struct DamageCase {
+  const char* what;
+  const char* file;      // below the base directory
+  const char* contents;  // nullptr: the file is taken away
+  const char* told;      // a piece of the message
+};
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.what; }
+
+class BriefingDamage : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(BriefingDamage, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
+  const DamageCase& c = GetParam();
+  BriefingRig r(2, CAPTAIN);  // HEAVY CRUISER, a British mission on map 181
+  if (c.contents)
+    testing::replace_in_tree(r.rig.tree.root(), c.file, c.contents);
+  else
+    testing::remove_from_tree(r.rig.tree.root(), c.file);
   bool returned = false;
   r.rig.ui
       .then([&] {
@@ -439,7 +409,7 @@ TEST(Briefing, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
       })
       .then([&] {
         EXPECT_EQ(r.rig.ui.app().active_form()->name, "dialog");
-        EXPECT_NE(testing::shown_texts(r.rig.ui.app()).find("TAKT.TXT"), std::string::npos);
+        EXPECT_NE(testing::shown_texts(r.rig.ui.app()).find(c.told), std::string::npos) << c.told;
       })
       .key(platform::KEY_ENTER)
       .then([&] {
@@ -451,6 +421,14 @@ TEST(Briefing, AMissionThatCannotBeBuiltIsToldAndLeftForTheMenu) {
       });
   r.rig.run();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BriefingDamage,
+    ::testing::Values(DamageCase{"fleets", "BAZE/TAKT.TXT", "83 damaged\n1 2 3\n", "TAKT.TXT"},
+                      DamageCase{"map", "BAZE/ZEM/F181_OST.TXT", nullptr, "FATAL ERROR LOADING FILE"},
+                      DamageCase{"ship names", "BAZE/IME/F30_NBRI.TXT", nullptr, "F30_NBRI.TXT"},
+                      DamageCase{"terrain textures", "BMP/MR_TEX.BMP", "not a picture", "MR_TEX.BMP"}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // Every mission and death match of the catalogue (their scenarios are also
 // the campaigns' missions), and the four campaigns: the texts stand clear
