@@ -5,6 +5,7 @@
 
 #include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
+#include "app/GameScreens.h"
 #include "app/QuickStart.h"
 #include "app/Session.h"
 #include "app/SetupCommand.h"
@@ -32,14 +33,18 @@ int start_game(ArgReader& args) {
   }
   if (demo) return run_toolkit_demo(session);
   std::string error;
-  const auto base_path = locate_base_directory(base, error);
-  if (!base_path) {
+  const auto root = locate_base_directory(base, error);
+  if (!root) {
     std::cerr << "thalvane: " << error << "\n";
     return 1;
   }
-  if (quick) return run_quick_start(session, *base_path, *quick);
-  std::cerr << "thalvane: the game window is not part of this build yet; --demo-toolkit shows the toolkit\n";
-  return 1;
+  if (quick) return run_quick_start(session, *root, *quick);
+  // The screen set owns every window; the main menu is the main form.
+  return run_session_with(session, [&root](platform::Application& app) {
+    GameScreens screens(app, platform::BaseDirectory(*root));
+    app.run(screens.form(Screen::MAIN_MENU));
+    return app.exit_status();
+  });
 }
 
 }  // namespace

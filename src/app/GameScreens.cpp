@@ -4,14 +4,23 @@
 
 #include <cassert>
 #include <functional>
+#include <optional>
 
 #include "battle/U1_GLAVNI.h"
 #include "battle/U75_PORUKA.h"
 #include "battle/U_SERVIS.h"
+#include "extras/U130_TEKST.h"
+#include "extras/U44_JPG.h"
+#include "extras/U_FKARA.h"
 #include "extras/U_SUBMIT.h"
+#include "extras/U_TUTOR.h"
 #include "platform/core/Clock.h"
 #include "production/U05_KUPI.h"
 #include "scores/U88_SKOR.h"
+#include "setup/StartUp.h"
+#include "setup/U00_MENI.h"
+#include "setup/U04_SIDE.h"
+#include "setup/U80_UVOD.h"
 
 namespace thalvane::app {
 
@@ -27,6 +36,7 @@ MakeScreen make() {
 struct ScreenMaker {
   Screen screen;
   MakeScreen make;
+  std::optional<Screen> also = {};  // a second name of the same window
 };
 
 // The windows this build has, in the order the game creates them: main menu,
@@ -35,12 +45,19 @@ struct ScreenMaker {
 // and side texts (one window, U130_TEKST, for both names), score
 // submission, picture screen, tutorial.
 const ScreenMaker kScreens[] = {
+    {Screen::MAIN_MENU, make<U00_MENI>()},
+    {Screen::LOADING, make<U_FKARA>()},
     {Screen::PURCHASE, make<U05_KUPI>()},
     {Screen::BATTLE, make<U1_GLAVNI>()},
     {Screen::SERVICE_PANEL, make<U_SERVIS>()},
+    {Screen::GAME_LIST, make<U04_SIDE>()},
+    {Screen::BRIEFING, make<U80_UVOD>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
     {Screen::HALL_OF_FAME, make<U88_SKOR>()},
+    {Screen::DIFFICULTY, make<U130_TEKST>(), Screen::SIDE_TEXT},
     {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},
+    {Screen::PICTURE, make<U44_JPG>()},
+    {Screen::TUTORIAL, make<U_TUTOR>()},
 };
 
 }  // namespace
@@ -49,7 +66,12 @@ GameScreens::GameScreens(platform::Application& app, platform::BaseDirectory bas
     : game_(std::make_unique<Game>(std::move(base), std::make_unique<platform::BorrowedClock>(app.clock()))),
       pictures_(std::make_unique<GraphicsSet>()),
       context_{app, *game_, *pictures_, *this} {
-  for (const ScreenMaker& maker : kScreens) forms_[std::size_t(maker.screen)] = maker.make(context_);
+  start_up(*game_);
+  for (const ScreenMaker& maker : kScreens) {
+    platform::Form& form = *owned_.emplace_back(maker.make(context_));
+    forms_[std::size_t(maker.screen)] = &form;
+    if (maker.also) forms_[std::size_t(*maker.also)] = &form;
+  }
 }
 
 GameScreens::~GameScreens() = default;

@@ -199,19 +199,24 @@ void U1_GLAVNI::wire() {
   BtREPAIR.on_click = [this] { press_repair(); };
   Tblink.set_interval(kBlinkMs);
   Tblink.on_timer = [this] { blink(); };
-  Tblink.start();
   // The deployment is announced once per deployment, however often the
-  // timer ticks; it keeps running, so that the purchase screen need only set
-  // the game's flag.
+  // timer ticks; it keeps running while the window is shown, so that the
+  // purchase screen need only set the game's flag. Both timers rest while
+  // the window is closed: every tick composes the screen anew.
   TMavion.set_interval(kDeploymentTickMs);
   TMavion.on_timer = [this] { air_->deployment_tick(Form::is_active()); };
-  TMavion.start();
-  on_show = [this] { leaving_ = false; };
+  on_show = [this] {
+    leaving_ = false;
+    Tblink.start();
+    TMavion.start();
+  };
   on_activate = [this] { activate(); };
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
   on_close_query = [this] { return close_query(); };
   on_close = [this] {
     scrolling_->stop();
+    Tblink.stop();
+    TMavion.stop();
     if (panel_bitmaps_) info_->release();
     panel_bitmaps_ = false;
   };

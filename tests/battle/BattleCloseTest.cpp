@@ -75,7 +75,9 @@ TEST_P(BattleClose, SavesTheGameAsANormalSaveAndEndsTheProgram) {
   EXPECT_TRUE(w.app().quitting()) << "the program ends";
   // (The order under way when the game waited runs out after the window has
   // gone, and its victory check clears the flag again; nothing reads it then.)
-  if (c.how != Closing::close_button_while_waiting) EXPECT_EQ(w.s().mission_over, 1);
+  if (c.how != Closing::close_button_while_waiting) {
+    EXPECT_EQ(w.s().mission_over, 1);
+  }
   const std::filesystem::path file = saves_folder(w.g().base) / kAutosaveName;
   ASSERT_TRUE(std::filesystem::exists(file)) << c.what;
   Game loaded(w.g().base, std::make_unique<platform::VirtualClock>());

@@ -64,9 +64,12 @@ class Application {
   void repaint_now();
   // Composes and presents the surface when something changed since the last time.
   void update_surface() { compose_if_dirty(); }
-  // Ends run() and every modal loop.
-  void quit();
+  // Ends run() and every modal loop; status is the program's exit status
+  // (a program that cannot go on ends with 1).
+  void quit(int status = 0);
   bool quitting() const { return quitting_; }
+  // The highest status quit() was given.
+  int exit_status() const { return exit_status_; }
 
   // The form that receives input (the top of the stack), or nullptr.
   Form* active_form() const;
@@ -158,6 +161,7 @@ class Application {
   bool dirty_ = true;
   bool composing_ = false;  // a paint handler that pauses must not compose in the middle of a composition
   bool quitting_ = false;
+  int exit_status_ = 0;
 };
 
 }  // namespace thalvane::platform
