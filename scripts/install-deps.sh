@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2                   # the game's fonts
   xdg-utils                           # the help page and score mail, handed to the desktop
   xvfb xauth                          # the window smoke test
+  xdotool imagemagick                 # the battle window played through the X server
+  time                                # bench/startup.sh: peak memory
   clang                               # fuzzing
   dpkg-dev file                       # the Debian package (cpack -G DEB)
   desktop-file-utils appstream        # the package's checks of its menu entry and metainfo

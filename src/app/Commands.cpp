@@ -5,6 +5,8 @@
 
 #include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
+#include "app/GameScreens.h"
+#include "app/QuickStart.h"
 #include "app/Session.h"
 #include "app/SetupCommand.h"
 #include "app/SimulateCommand.h"
@@ -24,18 +26,25 @@ int start_game(ArgReader& args) {
   session.scale = static_cast<int>(args.take_number("--scale", 0, 16).value_or(0));
   const bool demo = args.take_flag("--demo-toolkit");
   const auto base = args.take_value("--base");
-  if (!args.finish()) {
-    std::cerr << "thalvane: " << args.error() << "\n";
+  const auto quick = take_quick_start(args);
+  if (!args.finish() || (quick && quick->scenario && quick->load)) {
+    std::cerr << "thalvane: " << (args.error().empty() ? "give --scenario or --load, not both" : args.error()) << "\n";
     return 2;
   }
   if (demo) return run_toolkit_demo(session);
   std::string error;
-  if (!locate_base_directory(base, error)) {
+  const auto root = locate_base_directory(base, error);
+  if (!root) {
     std::cerr << "thalvane: " << error << "\n";
     return 1;
   }
-  std::cerr << "thalvane: the game window is not part of this build yet; --demo-toolkit shows the toolkit\n";
-  return 1;
+  if (quick) return run_quick_start(session, *root, *quick);
+  // The screen set owns every window; the main menu is the main form.
+  return run_session_with(session, [&root](platform::Application& app) {
+    GameScreens screens(app, platform::BaseDirectory(*root));
+    app.run(screens.form(Screen::MAIN_MENU));
+    return app.exit_status();
+  });
 }
 
 }  // namespace
@@ -44,8 +53,12 @@ const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
       {"",
        {"thalvane [--base DIR] [--fullscreen] [--scale N]", "thalvane --headless --script FILE [--base DIR]",
+        "thalvane --scenario N [--difficulty D] [--seed S] [--developer] [--headless --script FILE]",
+        "thalvane --load FILE [--developer] [--headless --script FILE]",
         "thalvane --demo-toolkit [--headless --script FILE]"},
-       "start the game in a window, or headless driven by a script; --demo-toolkit shows the toolkit's demo form",
+       "start the game in a window, or headless driven by a script; --scenario N opens the battle window of "
+       "record N of the catalogue at turn 0, --load FILE resumes a saved game in its battle window; "
+       "--demo-toolkit shows the toolkit's demo form",
        start_game},
       {"setup",
        {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
@@ -81,6 +94,8 @@ std::string help_text() {
       "               1 when a check fails, 2 when the script has a bad line\n"
       "  --fullscreen start in fullscreen (F11 or Alt+Enter toggles it)\n"
       "  --scale N    show the 800 x 600 screen N times enlarged (0: as large as fits)\n"
+      "  --developer  with --scenario or --load: the battle window shows the developer's\n"
+      "               INFO button (the service panel) and the score label\n"
       "  --help       print this text\n"
       "  --version    print the version and the build\n";
   return text;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "gui/ScreenContext.h"
 #include "platform/core/Paths.h"
@@ -13,8 +14,8 @@ namespace thalvane::app {
 
 class GameScreens final : public ScreenSet {
  public:
-  // A game reading base, keeping time by the application's clock, and every
-  // screen this build has.
+  // A game reading base, keeping time by the application's clock, readied
+  // by the start-up steps, and every screen this build has.
   GameScreens(platform::Application& app, platform::BaseDirectory base);
   ~GameScreens() override;
 
@@ -28,7 +29,8 @@ class GameScreens final : public ScreenSet {
   std::unique_ptr<Game> game_;
   std::unique_ptr<GraphicsSet> pictures_;
   ScreenContext context_;
-  std::array<std::unique_ptr<platform::Form>, kScreenCount> forms_;
+  std::vector<std::unique_ptr<platform::Form>> owned_;  // in creation order
+  std::array<platform::Form*, kScreenCount> forms_{};   // by name; two names may share a window
 };
 
 }  // namespace thalvane::app

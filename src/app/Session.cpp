@@ -39,9 +39,8 @@ std::optional<platform::Script> read_script(const std::string& file) {
   return script;
 }
 
-// Runs the first form on backend, scripted when a script is given.
-int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionOptions& options,
-           const FirstForm& first_form) {
+// Runs play on backend, scripted when a script is given.
+int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionOptions& options, const Play& play) {
   std::optional<platform::Script> script;
   if (options.script && !(script = read_script(*options.script))) return 2;
   platform::ScriptedBackend scripted(backend);
@@ -55,24 +54,31 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
     if (headless) headless->set_event_source(source);
     else scripted.set_source(source);
   }
-  const std::unique_ptr<platform::Form> form = first_form(app);
-  app.run(*form);
+  const int status = play(app);
   if (headless) headless->set_event_source({});
   const std::string outcome = runner ? runner->outcome() : "";
   if (!outcome.empty()) std::cerr << "thalvane: " << outcome << "\n";
-  return outcome.empty() ? 0 : 1;
+  return outcome.empty() ? status : 1;
 }
 
 }  // namespace
 
 int run_session(const SessionOptions& options, const FirstForm& first_form) {
+  return run_session_with(options, [&first_form](Application& app) {
+    const std::unique_ptr<platform::Form> form = first_form(app);
+    app.run(*form);
+    return 0;
+  });
+}
+
+int run_session_with(const SessionOptions& options, const Play& play) {
   if (options.headless) {
     if (!options.script) {
       std::cerr << "thalvane: --headless needs --script FILE to drive it\n";
       return 2;
     }
     auto backend = platform::make_headless_backend(kHeadlessStartMs);
-    return run_on(*backend, backend.get(), options, first_form);
+    return run_on(*backend, backend.get(), options, play);
   }
 #ifdef THALVANE_HAVE_SDL
   std::string error;
@@ -81,7 +87,7 @@ int run_session(const SessionOptions& options, const FirstForm& first_form) {
     std::cerr << "thalvane: " << error << "\n";
     return 1;
   }
-  return run_on(*backend, nullptr, options, first_form);
+  return run_on(*backend, nullptr, options, play);
 #else
   std::cerr << "thalvane: this build has no window; run it with --headless --script FILE\n";
   return 1;

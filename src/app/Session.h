@@ -27,4 +27,12 @@ using FirstForm = std::function<std::unique_ptr<platform::Form>(platform::Applic
 // script.
 int run_session(const SessionOptions& options, const FirstForm& first_form);
 
+// What a run does with its application: makes its forms and runs them; the
+// exit status of the program's own part (0 when all went well).
+using Play = std::function<int(platform::Application&)>;
+
+// Runs play on the session's application; the exit status as above, or
+// play's own when the session itself went well.
+int run_session_with(const SessionOptions& options, const Play& play);
+
 }  // namespace thalvane::app

@@ -29,9 +29,10 @@ int base_value(const Game& g, const UnitRecord& u, Square sq) {
   return value;
 }
 
-std::optional<Square> best_base(Game& g, const UnitRecord& u) {
+// The allowed square of the highest value; with any_base also one of value 0.
+std::optional<Square> best_base(Game& g, const UnitRecord& u, bool any_base) {
   std::optional<Square> best;
-  int best_value = 0;
+  int best_value = any_base ? -1 : 0;
   for (int p = 1; p <= g.s.port_count && p <= kMaxPorts; ++p) {
     const Port& port = g.s.ports[p];
     if (port.holder != 1) continue;
@@ -54,7 +55,7 @@ void deploy_reserve_aircraft(Game& g) {
     const int id = PLAYER_BASE + n;
     UnitRecord& u = unit(g.s, id);
     if (!u.exists || u.X != 0 || !is_aircraft(u.TIP) || u.acted) continue;
-    const auto sq = best_base(g, u);
+    const auto sq = best_base(g, u, false);
     if (!sq) continue;
     put_square_on_map(g.s, id, sq->column, sq->row);
     u.X3 = static_cast<std::uint8_t>(sq->column);
@@ -62,6 +63,10 @@ void deploy_reserve_aircraft(Game& g) {
     view(g).update_minimap_square(sq->column, sq->row, sq->column, sq->row);
     view(g).redraw_unit(static_cast<std::uint16_t>(id));
   }
+}
+
+std::optional<Square> base_for(Game& g, std::uint16_t id, bool any_base) {
+  return best_base(g, unit(g.s, id), any_base);
 }
 
 }  // namespace thalvane::autoplayer

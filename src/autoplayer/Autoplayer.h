@@ -10,10 +10,21 @@
 
 #include "autoplayer/Plans.h"
 #include "autoplayer/SeaDistances.h"
+#include "world/Grid.h"
 #include "rules/BattleView.h"
 #include "world/Game.h"
 
 namespace thalvane::autoplayer {
+
+// What the autoplayer wants done next, as a click would give it: mark
+// another unit first, or give the marked one its order.
+enum class OrderKind : std::uint8_t { none, mark, repair, stand, move };
+
+struct Order {
+  OrderKind kind = OrderKind::none;
+  std::uint16_t unit = 0;
+  Square to;  // move: the highlighted square to move to
+};
 
 class Autoplayer {
  public:
@@ -24,6 +35,16 @@ class Autoplayer {
   // when no unit of the player is left to take an order.
   bool play_one_order();
 
+  // The decisions alone, for a player that clicks them through the battle
+  // window. Once a turn, before its first order: the purchases; true when
+  // the turn is a new one.
+  bool begin_turn();
+  // The next order: a unit to mark, or, once the unit to command is marked,
+  // its order (decided once: ask again only after it was given).
+  Order next_order();
+  // The cell a click should fire at for the attacker (0: none it may fire at).
+  std::uint16_t target_for(std::uint16_t attacker);
+
   // The target choice for the null view: the mission's wanted type first,
   // then a target the attacker's shots left can sink, then the one with the
   // least armour left.
@@ -31,7 +52,9 @@ class Autoplayer {
 
  private:
   std::uint16_t unit_to_command();
-  void order(std::uint16_t id);
+  Order order_for(std::uint16_t id);
+  void mark(std::uint16_t id);
+  bool carry_out(const Order& order);
   Square destination(std::uint16_t id);
 
   Game& g_;

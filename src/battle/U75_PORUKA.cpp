@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "gui/CloseOnInput.h"
 #include "gui/SoundEffects.h"
 #include "gui/HelpPage.h"
 #include "platform/gfx/ImageIO.h"
@@ -33,7 +34,6 @@ U75_PORUKA::U75_PORUKA(const ScreenContext& c)
   name = "TF70_PORUKA";
   border = platform::FormBorder::none;
   placement = platform::FormPlacement::centered;
-  key_preview = true;
   hint = kHint;
   set_client_size(kWidth, kHeight);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -57,11 +57,7 @@ U75_PORUKA::U75_PORUKA(const ScreenContext& c)
   save_button_.on_click = [this] { save_game(); };
   on_activate = [this] { activate(); };
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
-  on_click = [this] { close(); };
-  on_key_down = [this](int& key, platform::Modifiers) {
-    key = 0;
-    close();
-  };
+  close_on_click_or_key(*this);
 }
 
 void U75_PORUKA::activate() {

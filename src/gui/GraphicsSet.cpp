@@ -151,7 +151,6 @@ void clear_lists(GraphicsSet& set) {
         &set.computer_fill_pieces, &set.type_labels, &set.acted_type_labels, &set.computer_type_labels, &set.flags,
         &set.small_flags, &set.large_pictures, &set.explosion_frames, &set.damage_marks})
     list->clear();
-  set.scratch_square = platform::Bitmap(42, 42);
 }
 
 }  // namespace
@@ -159,7 +158,8 @@ void clear_lists(GraphicsSet& set) {
 std::string load_graphics_set(const platform::BaseDirectory& base, const TypeCatalogue& types, GraphicsSet& set,
                               const ProgressStep& progress) {
   clear_lists(set);
-  return Loader(base, types, set, progress).run();
+  set.load_problem = Loader(base, types, set, progress).run();
+  return set.load_problem;
 }
 
 std::string load_terrain_textures(const platform::BaseDirectory& base, int t, GraphicsSet& set) {

@@ -36,7 +36,9 @@ struct GraphicsSet {
   List explosion_frames{42, 42, true};     // 4 row + frame
   List damage_marks{17, 17, false};        // air, gunfire, torpedo, port artillery
   platform::Bitmap brush;                  // BRUSH2: the range-diagram mark
-  platform::Bitmap scratch_square{42, 42}; // where land texture is merged under a square
+  // Why the last load_graphics_set stopped, naming the file; empty after a
+  // whole load. Nothing is drawn from a set that stopped part way.
+  std::string load_problem;
 };
 
 // Called at each of the 17 steps of loading, for a progress bar.

@@ -237,10 +237,13 @@ void fire_one_shot(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
   if (is_players(target)) pause_after_computer_shot(g, attacker, target);
 }
 
+bool is_choosable_target(const Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
+  if (!is_unit_id(target_cell) || !is_enemy_of_player(target_cell)) return false;
+  return unit(g.s, target_cell).VID == 1 && may_fire_at(g, attacker, target_cell);
+}
+
 bool fire_at_chosen_target(Game& g, std::uint16_t attacker, std::uint16_t target_cell) {
-  if (g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET || !is_unit_id(target_cell)) return false;
-  if (!is_enemy_of_player(target_cell)) return false;
-  if (unit(g.s, target_cell).VID != 1 || !may_fire_at(g, attacker, target_cell)) return false;
+  if (g.s.G_MOD_IGRE != G_MOD_IGRE_TARGET || !is_choosable_target(g, attacker, target_cell)) return false;
   fire_one_shot(g, attacker, target_cell);
   g.s.G_MOD_IGRE = G_MOD_IGRE_ORDERS;
   view(g).enable_button(ViewButton::hq, true);

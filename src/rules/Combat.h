@@ -27,9 +27,12 @@ bool may_fire_at(const Game& g, std::uint16_t attacker, std::uint16_t target_cel
 // One shot at the unit of target_cell (either square of a ship).
 void fire_one_shot(Game& g, std::uint16_t attacker, std::uint16_t target_cell);
 
+// Whether the player's right click on target_cell would fire: the cell holds
+// a visible enemy the attacker may fire at.
+bool is_choosable_target(const Game& g, std::uint16_t attacker, std::uint16_t target_cell);
+
 // The player's right click while a target must be chosen: fires when the
-// cell holds a visible enemy the attacker may fire at, then ends the wait.
-// True when it fired.
+// cell is a choosable target, then ends the wait. True when it fired.
 bool fire_at_chosen_target(Game& g, std::uint16_t attacker, std::uint16_t target_cell);
 
 // A chooser for simulations: fires at the first listed target it may.

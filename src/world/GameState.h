@@ -277,6 +277,12 @@ struct GameState {
   std::uint8_t GFINALE = 1;
   std::uint8_t help_panel_flag = 1;
   std::uint8_t fog_flag = 1;
+  // The display state, kept for the whole run: the loading screen has been
+  // shown, the graphics set has been loaded, and the text scale by which the
+  // panels and screens multiply their font sizes.
+  std::uint8_t loading_screen_shown = 0;
+  std::uint8_t graphics_loaded = 0;
+  double text_scale = 1.0;
   std::int32_t map_width = 96;
   std::int32_t map_height = 96;
   std::int32_t view_column = 0;

@@ -71,6 +71,8 @@ using Words = std::vector<std::string>;
 const Words kSetup1 = {"setup", "--scenario", "1", "--save", "s.sav"};
 const Words kSimulate1 = {"simulate", "--scenario", "1", "--games", "1"};
 const Words kValidate = {"validate-data"};
+// The battle window of record 1, headless, driven by an empty script.
+const Words kBattle1 = {"--scenario", "1", "--headless", "--script", "s.script"};
 
 struct Case {
   const char* file;  // tree-relative
@@ -88,6 +90,10 @@ class DamagedData : public ::testing::TestWithParam<Case> {};
 std::string run_on(const TreeCopy& copy, Words words, int& status) {
   for (auto& word : words) {
     if (word == "s.sav") word = (copy.root() / "s.sav").string();
+    if (word == "s.script") {
+      word = (copy.root() / "s.script").string();
+      copy.write("s.script", Bytes{});
+    }
   }
   words.insert(words.begin() + 1, {"--base", copy.root().string()});
   ::testing::internal::CaptureStdout();
@@ -169,6 +175,10 @@ const Case kCases[] = {
     {"BMP/MR_TEX.BMP", kRandom, kValidate, "MR_TEX.BMP: texture row 1: neither a BMP nor a JPEG file", 1},
     {"BMP/MR_POZ.BMP", kDeleted, kValidate, "MR_POZ.BMP: is missing or cannot be read", 1},
     {"BMP/MR_OBJ.BMP", kCutInHalf, kValidate, "MR_OBJ.BMP: truncated", 1},
+    // the battle window does not open on a graphics set that cannot be cut
+    {"BMP/MR_POZ.BMP", kDeleted, kBattle1, "MR_POZ.BMP", 1},
+    {"BMP/MR_OBJ.BMP", kCutInHalf, kBattle1, "MR_OBJ.BMP: truncated", 1},
+    {"BMP/MR_TEX.BMP", kRandom, kBattle1, "MR_TEX.BMP", 1},
     // the screens' pictures and the guide
     {"BMP/MENI/uvod.bmp", kWave, kValidate, "uvod.bmp: neither a BMP nor a JPEG file", 1},
     {"BMP/1/U110.JPG", kSmallPicture, kValidate, "U110.JPG: is 320 x 220 pixels, and its screen is laid out for 640 x 440",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/UnitMarks.h"
 #include "contact-sheets/BattleSquares.h"
 #include "datagen/units/UnitPalette.h"
 #include "platform/gfx/Bitmap.h"
@@ -12,13 +13,9 @@
 
 namespace thalvane::datagen::testing {
 
-using contact::compose_two_square_ship;
-using contact::compose_unit_square;
-using contact::kLabelHeight;
-using contact::kLabelWidth;
+using contact::BattleStage;
 using contact::kShipX;
 using contact::kShipY;
-using contact::label_spot;
 using contact::UnitLists;
 
 struct SideSheets {

@@ -75,10 +75,11 @@ std::vector<Border> borders_of(int heading) {
 }
 
 TEST(TwoSquareShips, HullRunsOnAcrossEverySquareBorder) {
-  for (const Side side : {Side::player, Side::computer})
+  for (const Side side : {Side::player, Side::computer}) {
+    BattleStage stage(generated_sheets(side).lists, plain_ground(), side == Side::computer);
     for (const int code : two_square_codes())
       for (int h = 0; h < 8; ++h) {
-        const Bitmap map = compose_two_square_ship(generated_sheets(side).lists, catalogue(), code, h, plain_ground());
+        const Bitmap map = stage.two_square_ship(code, h);
         for (const Border& b : borders_of(h)) {
           const BorderLine before = line_at(map, b.vertical, b.at, b.from, b.to, true);
           const BorderLine after = line_at(map, b.vertical, b.at, b.from, b.to, false);
@@ -93,6 +94,7 @@ TEST(TwoSquareShips, HullRunsOnAcrossEverySquareBorder) {
           }
         }
       }
+  }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ std::vector<Look> looks_at(Side side, int heading) {
   for (int row = 0; row <= 40; ++row)
     if (!is_two_square_row(row) && row != 25) looks.push_back({types_of_row(row), squares_at(lists.pictures[8 * row + heading], 21)});
   for (int c = 0; c < 3; ++c) looks.push_back({"port gun " + std::to_string(c), squares_at(lists.pictures[8 * 25 + c], 21)});
+  BattleStage stage(lists, white_square(), side == Side::computer);
   for (const int code : two_square_codes())
-    looks.push_back({catalogue().type(code).code.str(), squares_at(compose_two_square_ship(lists, catalogue(), code, heading, white_square()), 21)});
+    looks.push_back({catalogue().type(code).code.str(), squares_at(stage.two_square_ship(code, heading), 21)});
   return looks;
 }
 

@@ -153,6 +153,33 @@ TEST(OpenDialog, RefusesAMissingFileAndFindsOneWrittenInAnotherCase) {
   EXPECT_EQ(f.chosen, "B.SAV") << "the file's own name";
 }
 
+// The user's saves over the data tree's: each name once, the first folder's
+// file when both have it, the newest on top.
+TEST(OpenDialog, ListsSeveralFoldersNewestFirstAndTakesTheFirstFoldersFile) {
+  namespace fs = std::filesystem;
+  TempFolder user, tree;
+  const auto now = fs::file_time_type::clock::now();
+  const auto written = [&](const TempFolder& folder, const char* name, int minutes_ago) {
+    fs::last_write_time(folder.write(name, "x"), now - std::chrono::minutes(minutes_ago));
+  };
+  written(user, "midway t3.sav", 30);
+  written(user, "skagerrak t7.sav", 10);
+  written(tree, "Midway T3.sav", 1);  // the user's copy of this name wins, with its own time
+  written(tree, "narvik t1.sav", 20);
+  written(tree, "notes.txt", 0);
+  FileDialogOptions options{user.path(), "*.sav", "Thalvane  load game", ""};
+  options.more_folders = {tree.path()};
+  options.order = FileOrder::newest_first;
+  EXPECT_EQ(list_dialog_files(options),
+            (std::vector<std::string>{"skagerrak t7.sav", "narvik t1.sav", "midway t3.sav"}));
+  EXPECT_EQ(find_listed_file(options, "MIDWAY T3.SAV"), user.path() / "midway t3.sav");
+  EXPECT_EQ(find_listed_file(options, "narvik t1.sav"), tree.path() / "narvik t1.sav");
+  EXPECT_EQ(find_listed_file(options, "../narvik t1.sav"), std::nullopt) << "never outside the folders";
+  options.order = FileOrder::by_name;
+  EXPECT_EQ(list_dialog_files(options),
+            (std::vector<std::string>{"midway t3.sav", "narvik t1.sav", "skagerrak t7.sav"}));
+}
+
 TEST(FilePattern, MatchesWithoutRegardToCase) {
   struct Case {
     const char* name;

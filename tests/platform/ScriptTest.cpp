@@ -196,6 +196,26 @@ TEST(ScriptRunner, ExpectHintReadsTheHintShownNow) {
             "test.script:3: expect-hint failed: the hint is \"Opens the modal form\"");
 }
 
+// A button whose click shows a text only while it pauses: expect-seen finds
+// it afterwards, until the next input line; expect-text cannot.
+TEST(ScriptRunner, ExpectSeenFindsWhatWasShownDuringABlockingWait) {
+  const auto busy = [](ScriptedForm& f) {
+    f.timer.stop();
+    f.open.on_click = [&f] {
+      f.count.caption = "BUSY";
+      f.app.clock().wait(500);
+      f.count.caption = "DONE";
+    };
+  };
+  ScriptedForm f;
+  busy(f);
+  EXPECT_EQ(f.run("click 50 20\nexpect-no-text \"BUSY\"\nexpect-seen \"BUSY\"\nexpect-seen \"DONE\"\n"), "");
+  ScriptedForm g;
+  busy(g);
+  EXPECT_EQ(g.run("click 50 20\nexpect-seen \"BUSY\"\nmove 60 20\nexpect-seen \"BUSY\"\n"),
+            "test.script:4: expect-seen failed: \"BUSY\" was not shown since the last input line");
+}
+
 // Buttons that open the help page and hand a message to the mail program,
 // showing the answers in a label.
 struct DesktopForm : ScriptedForm {

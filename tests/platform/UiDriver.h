@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Ui.h"
@@ -94,6 +95,14 @@ class UiDriver {
       }
     });
   }
+  // Clicks (or only moves to) the point where() gives when the step comes
+  // (a square of a map whose view has moved meanwhile).
+  UiDriver& click_where(std::function<Point()> where, MouseButton button = MouseButton::left) {
+    return at_point(std::move(where), {EventKind::mouse_up, EventKind::mouse_down, EventKind::mouse_move}, button);
+  }
+  UiDriver& move_where(std::function<Point()> where) {
+    return at_point(std::move(where), {EventKind::mouse_move}, MouseButton::none);
+  }
   // Lets ms milliseconds of the virtual clock pass before the next step.
   UiDriver& wait(int ms) {
     return then([this, ms] { resume_at_ = backend_->clock().monotonic_ms() + static_cast<std::uint64_t>(ms); });
@@ -116,6 +125,21 @@ class UiDriver {
       app_.update_surface();
       std::get<std::function<void()>>(step)();
     }
+  }
+
+  // The events, last first, at the point where() gives when the step comes.
+  UiDriver& at_point(std::function<Point()> where, std::initializer_list<EventKind> kinds, MouseButton button) {
+    return then([this, where, kinds = std::vector<EventKind>(kinds), button] {
+      const Point at = where();
+      InputEvent e;
+      e.x = at.x;
+      e.y = at.y;
+      for (EventKind kind : kinds) {
+        e.kind = kind;
+        e.button = kind == EventKind::mouse_move ? MouseButton::none : button;
+        steps_.emplace_front(e);
+      }
+    });
   }
 
   std::unique_ptr<HeadlessBackend> backend_;

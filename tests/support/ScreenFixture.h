@@ -11,6 +11,7 @@
 #include <map>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -131,15 +132,40 @@ struct ScreenRig {
   platform::testing::PlainForm below;
 };
 
-// Writes the surface as last composed to screenshots/<name>.png in the build
-// folder, where a person can look at every screen a test opened.
-inline void save_screenshot(const platform::Application& app, const std::string& name) {
+// Writes picture to screenshots/<name>.png in the build folder, where a
+// person can look at it.
+inline void save_picture(const platform::Bitmap& picture, const std::string& name) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(THALVANE_BINARY_DIR) / "screenshots";
   fs::create_directories(folder);
-  const std::vector<std::uint8_t> png = platform::encode_png(app.surface());
+  const std::vector<std::uint8_t> png = platform::encode_png(picture);
   std::ofstream(folder / (name + ".png"), std::ios::binary)
       .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+}
+
+// The surface as last composed, for every screen a test opened.
+inline void save_screenshot(const platform::Application& app, const std::string& name) {
+  save_picture(app.surface(), name);
+}
+
+// Whether picture stands whole on the surface with its top-left at (x, y);
+// its pixels of the mask colour, drawn transparent, are not compared.
+inline bool shows_picture_at(const platform::Bitmap& surface, const platform::Bitmap& picture, int x, int y,
+                             std::optional<platform::Color> mask = std::nullopt) {
+  for (int py = 0; py < picture.height(); ++py)
+    for (int px = 0; px < picture.width(); ++px) {
+      const platform::Color colour = picture.color_at(px, py);
+      if (colour != mask && surface.color_at(x + px, y + py) != colour) return false;
+    }
+  return !picture.empty();
+}
+
+// The picture at a game path of the generated tree.
+inline platform::Bitmap generated_picture(const std::string& relative) {
+  platform::Bitmap picture;
+  std::string error;
+  if (!platform::load_image(std::filesystem::path(THALVANE_DATA_DIR) / relative, "", picture, error)) ADD_FAILURE() << error;
+  return picture;
 }
 
 // The texts on the surface as last composed, one string, each on its own line.

@@ -1,10 +1,20 @@
-// Composing battle-map squares by the game's corner and label rules.
+// A stage of the battle map: a small game whose map holds one unit, the
+// side's pictures in a graphics set of their own, and the battle map's
+// composer drawing every square of it.
 #include "contact-sheets/BattleSquares.h"
 
-#include <array>
+#include <filesystem>
 
+#include "battle/SquareComposer.h"
 #include "platform/gfx/Canvas.h"
+#include "gui/GraphicsSet.h"
+#include "platform/core/Clock.h"
+#include "rules/CornerPieces.h"
+#include "rules/NullView.h"
+#include "rules/UnitCreation.h"
+#include "world/Game.h"
 #include "world/Headings.h"
+#include "world/Units.h"
 
 namespace thalvane::contact {
 namespace {
@@ -13,103 +23,76 @@ using platform::Bitmap;
 
 constexpr int kSquare = 42;
 
-// Where each corner square of a diagonal ship lies and its direction to the ship, by heading.
-struct Corner {
-  int dx, dy, p;
-};
-constexpr std::array<std::array<Corner, 2>, 8> kCorners = {{
-    {}, {{{-1, 0, 2}, {0, -1, 4}}}, {}, {{{0, -1, 3}, {1, 0, 1}}}, {}, {{{0, 1, 2}, {1, 0, 4}}}, {}, {{{-1, 0, 3}, {0, 1, 1}}},
-}};
-constexpr platform::Point kToward[5] = {{}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};     // direction p
-constexpr platform::Point kAnticlockwise[5] = {{}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}};  // the next one, anticlockwise
-
-enum class Occupant { none, main, second };
-
-// The label's top-left corner by heading.
-constexpr platform::Point kAircraftLabels[8] = {{0, 29}, {0, 0}, {0, 29}, {0, 0}, {0, 0}, {14, 29}, {0, 29}, {14, 29}};
-constexpr platform::Point kShipLabels[8] = {{13, 3}, {28, 8}, {28, 30}, {25, 26}, {13, 3}, {28, 8}, {28, 4}, {25, 26}};
-
-// The label box drawn before the unit's picture (which hides it where they
-// meet), as the battle window draws the real label.
-void draw_label_box(platform::Canvas& canvas, int x, int y, int code, int heading) {
-  const platform::Point at = label_spot(code, heading);
-  canvas.brush = {platform::Color{24, 24, 120}, platform::BrushStyle::solid};
-  canvas.pen = {platform::colors::yellow, 1};
-  canvas.rectangle(platform::rect_at(x + at.x, y + at.y, kLabelWidth, kLabelHeight));
+void fill_list(platform::PictureList& list, const std::vector<Bitmap>& pictures) {
+  list.clear();
+  for (const Bitmap& p : pictures) list.add(p);
 }
 
-// The armour boxes of a fully armoured unit, drawn over its picture; second
-// tells a two-square ship's second square.
-void draw_armour_boxes(platform::Canvas& canvas, int x, int y, const TypeRecord& type, int code, int heading, bool second,
-                       bool computer) {
-  const bool plane = is_aircraft(code), big = is_two_square(code);
-  const int w = plane ? 2 : 3, step = plane ? 3 : 4;
-  int top = 0;
-  if (second) {
-    if (heading != 1 && heading != 2 && heading != 3) return;
-    top = heading == 2 ? 1 : 5;
-  } else if (big && heading >= 1 && heading <= 3) {
-    return;
-  } else if (big && (heading == 5 || heading == 7)) {
-    top = 3;
-  }
-  const int left = (42 - type.full_armour * step) / 2;
-  canvas.brush = {computer ? platform::colors::red : platform::colors::navy, platform::BrushStyle::solid};
-  for (int k = 0; k < type.full_armour; ++k) canvas.fill_rect(platform::rect_at(x + left + k * (w + 1), y + top, w, 2));
+// Composes every square of the stage's map into one picture.
+Bitmap compose_map(const Game& g, const GraphicsSet& set) {
+  SquareComposer composer(g, set);
+  Bitmap map(kMapSquares * kSquare, kMapSquares * kSquare);
+  for (int x = 0; x < kMapSquares; ++x)
+    for (int y = 0; y < kMapSquares; ++y) {
+      const std::uint16_t code = g.s.grid[x + 1][y + 1];
+      const SquareCanvas square(map, {kSquare * x, kSquare * y});
+      if (is_unit_id(code)) composer.compose_unit(square, code);
+      else composer.compose_square(square, code, x + 1, y + 1);
+    }
+  return map;
 }
 
 }  // namespace
 
-platform::Point label_spot(int code, int heading) {
-  platform::Point at = (is_aircraft(code) ? kAircraftLabels : kShipLabels)[heading];
-  if (is_two_square(code) && at.x == 25 && at.y == 26) at = {24, 25};
-  return at;
+BattleStage::BattleStage(const UnitLists& lists, const Bitmap& ground, bool computer, const GraphicsSet* marks_from)
+    : set_(std::make_unique<GraphicsSet>()), computer_(computer), marks_(marks_from != nullptr) {
+  const auto dir = std::filesystem::temp_directory_path();
+  game_ = std::make_unique<Game>(platform::BaseDirectory(dir, dir), std::make_unique<platform::VirtualClock>());
+  game_->s.map_width = game_->s.map_height = kMapSquares;
+  set_->background_tiles.add(ground);
+  // Port guns come from the computer's pictures: on a stage both lists are the side's.
+  fill_list(set_->player_units, lists.pictures);
+  fill_list(set_->computer_units, lists.pictures);
+  fill_list(computer ? set_->computer_fill_pieces : set_->player_fill_pieces, lists.fills);
+  if (!marks_from) return;
+  set_->type_labels = marks_from->type_labels;
+  set_->computer_type_labels = marks_from->computer_type_labels;
 }
 
-Bitmap compose_unit_square(const UnitLists& lists, const TypeCatalogue& types, int code, int heading, const Bitmap& ground,
-                           bool marks, bool computer) {
-  Bitmap square = ground;
-  platform::Canvas canvas(square);
-  const TypeRecord& type = types.type(code);
-  const bool gun = is_port_artillery(code);
-  if (marks && !gun) draw_label_box(canvas, 0, 0, code, heading);
-  const int index = gun ? 8 * type.picture_row + (code == 100 ? 2 : code == 103 ? 1 : 0) : 8 * type.picture_row + heading;
-  canvas.draw(0, 0, lists.pictures[index], platform::colors::white);
-  if (marks) draw_armour_boxes(canvas, 0, 0, type, code, heading, false, computer);
-  return square;
-}
+BattleStage::~BattleStage() = default;
 
-Bitmap compose_two_square_ship(const UnitLists& lists, const TypeCatalogue& types, int code, int heading,
-                               const Bitmap& ground, bool marks, bool computer) {
-  const TypeRecord& type = types.type(code);
-  const Step step = heading_step(heading);
-  Occupant grid[kMapSquares][kMapSquares] = {};
-  grid[kShipX][kShipY] = Occupant::main;
-  grid[kShipX - step.dx][kShipY - step.dy] = Occupant::second;
-  const auto occupant = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < kMapSquares && y < kMapSquares ? grid[x][y] : Occupant::none;
-  };
+Bitmap BattleStage::two_square_ship(int code, int heading) { return stage(code, heading); }
 
-  Bitmap map(kMapSquares * kSquare, kMapSquares * kSquare);
-  platform::Canvas canvas(map);
-  for (int x = 0; x < kMapSquares; ++x)
-    for (int y = 0; y < kMapSquares; ++y) canvas.draw(kSquare * x, kSquare * y, ground);
-  for (const Corner& c : kCorners[heading]) {
-    if (c.p == 0) continue;
-    const int x = kShipX + c.dx, y = kShipY + c.dy;
-    platform::Point at{x + kToward[c.p].x, y + kToward[c.p].y};
-    if (occupant(at.x, at.y) == Occupant::none) at = {x + kAnticlockwise[c.p].x, y + kAnticlockwise[c.p].y};
-    const int k = occupant(at.x, at.y) == Occupant::main ? 4 : 0;
-    canvas.draw(kSquare * x, kSquare * y, lists.fills[8 * (type.new_picture_row - 100) + k + c.p - 1], platform::colors::white);
+// The unit stands seen on the stage, with its full armour when it carries marks.
+Bitmap BattleStage::stage(int code, int heading) {
+  Game& g = *game_;
+  g.s.grid = {};
+  g.s.overlay = {};
+  NullView view(*g.clock, {});
+  g.view = &view;
+  const int id = computer_ ? COMPUTER_BASE + 1 : PLAYER_BASE + 1;
+  UnitRecord& u = unit(g.s, id);
+  u = {};
+  u.X = 1;  // keeps the creation from choosing a home square
+  CreateUnit(g, id, code, 0);
+  const Step back = heading_step(heading);
+  PlaceUnitAt(g.s, id, kShipX + 1, kShipY + 1, heading);
+  u.VID = 1;
+  if (is_two_square(code)) {
+    PlaceUnitAt(g.s, id + 100, kShipX + 1 - back.dx, kShipY + 1 - back.dy, heading);
+    unit(g.s, id + 100).VID = 1;
   }
-  const int fx = kSquare * kShipX, fy = kSquare * kShipY;
-  const int sx = kSquare * (kShipX - step.dx), sy = kSquare * (kShipY - step.dy);
-  if (marks) draw_label_box(canvas, fx, fy, code, heading);
-  canvas.draw(fx, fy, lists.pictures[8 * type.picture_row + heading], platform::colors::white);
-  if (marks) draw_armour_boxes(canvas, fx, fy, type, code, heading, false, computer);
-  canvas.draw(sx, sy, lists.pictures[8 * (type.picture_row + 1) + heading], platform::colors::white);
-  if (marks) draw_armour_boxes(canvas, sx, sy, type, code, heading, true, computer);
-  return map;
+  if (!marks_) u.oklop = 0;
+  if (is_two_square(code) && heading % 2 == 1) update_corner_pieces(g, static_cast<std::uint16_t>(id), CornerMode::add);
+  g.view = nullptr;
+  return compose_map(g, *set_);
+}
+
+Bitmap BattleStage::unit_square(int code, int heading) {
+  const Bitmap map = stage(code, heading);
+  Bitmap square(kSquare, kSquare);
+  platform::Canvas(square).copy_rect({0, 0, kSquare, kSquare}, map, platform::rect_at(kSquare * kShipX, kSquare * kShipY, kSquare, kSquare));
+  return square;
 }
 
 }  // namespace thalvane::contact

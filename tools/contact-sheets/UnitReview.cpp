@@ -1,7 +1,8 @@
 // The unit pictures for a person to look at: the picture lists as the game
 // cuts them (twice their size, and at the strategic view's 21 pixels), the
-// two-square ships assembled on sea with the generic corner pieces, and
-// every type as the battle map shows it with its label box and armour boxes.
+// two-square ships assembled on sea with their fill pieces, the generic
+// corner pieces, and every type as the battle map shows it with its label
+// and armour boxes.
 #include <string>
 #include <vector>
 
@@ -82,12 +83,11 @@ void write_unit_pictures(Source& source, Output& out) {
 
 void write_two_square_ships(Source& source, Output& out) {
   for (const SideLists& side : kSides) {
-    const UnitLists lists = lists_of(source.set, side);
+    BattleStage stage(lists_of(source.set, side), sea_square(), side.computer);
     TwoSizes ships;
     for (const int code : two_square_codes(source.types)) {
       ships.captions.push_back(caption_of(source.types, code));
-      for (int h = 0; h < kHeadings; ++h)
-        ships.add(around_ship(compose_two_square_ship(lists, source.types, code, h, sea_square())), 1, 2);
+      for (int h = 0; h < kHeadings; ++h) ships.add(around_ship(stage.two_square_ship(code, h)), 1, 2);
     }
     ships.write(out, "two_square_" + std::string(side.name) + "_", 6);
   }
@@ -98,19 +98,15 @@ void write_two_square_ships(Source& source, Output& out) {
 
 void write_battle_squares(Source& source, Output& out) {
   for (const SideLists& side : kSides) {
-    const UnitLists lists = lists_of(source.set, side);
+    BattleStage stage(lists_of(source.set, side), sea_square(), side.computer, &source.set);
     std::vector<Bitmap> singles, ships;
     std::vector<std::string> single_names, ship_names;
     for (const int code : defined_codes(source.types)) {
       const bool big = is_two_square(code);
       (big ? ship_names : single_names).push_back(caption_of(source.types, code));
       for (int h = 0; h < kHeadings; ++h) {
-        if (big)
-          ships.push_back(
-              around_ship(compose_two_square_ship(lists, source.types, code, h, sea_square(), true, side.computer)));
-        else
-          singles.push_back(
-              zoomed(compose_unit_square(lists, source.types, code, h, sea_square(), true, side.computer), 2));
+        if (big) ships.push_back(around_ship(stage.two_square_ship(code, h)));
+        else singles.push_back(zoomed(stage.unit_square(code, h), 2));
       }
     }
     out.pages("battle_" + std::string(side.name) + "_single_", pages_of(singles, kHeadings, single_names, 8));

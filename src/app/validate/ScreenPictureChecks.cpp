@@ -3,6 +3,7 @@
 // historical pictures. Each must exist, decode (BMP or JPEG) and have the
 // size its screen is laid out for.
 #include "app/validate/Checks_local.h"
+#include "extras/MissionPicture.h"
 #include "platform/gfx/ImageIO.h"
 
 namespace thalvane::validate {
@@ -61,14 +62,6 @@ const ScreenPicture kPictures[] = {
 // The picture screen's historical pictures, centred above its caption.
 constexpr int kMissionPictureWidth = 640, kMissionPictureHeight = 440;
 
-// Every picture code the picture screen shows for some scenario key.
-constexpr const char* kPictureCodes[] = {
-    "U100", "U101", "U102", "U103", "U105", "U106", "U108", "U110", "U111", "U112", "U113", "U116", "U117", "U118",
-    "U119", "U120", "U121", "U122", "U123", "U124", "G101", "G102", "G103", "G104", "G105", "G106", "G107", "G108",
-    "G109", "G110", "G112", "G113", "G114", "G115", "G116", "E101", "E102", "E103", "E104", "E105", "E106", "E107",
-    "E108", "E109", "E110", "E111", "E112", "J101", "J103", "J105", "J106", "J108", "J109", "J112",
-};
-
 void check_picture(const Tree& tree, const ScreenPicture& picture, Findings& findings) {
   const std::string file = tree.name_of(picture.path);
   findings.checked("pictures");
@@ -90,8 +83,8 @@ void check_picture(const Tree& tree, const ScreenPicture& picture, Findings& fin
 
 void check_screen_pictures(const Tree& tree, Findings& findings) {
   for (const ScreenPicture& picture : kPictures) check_picture(tree, picture, findings);
-  for (const char* code : kPictureCodes) {
-    const std::string path = std::string("\\BMP\\1\\") + code + ".JPG";
+  for (const std::string_view code : mission_picture_codes()) {
+    const std::string path = "\\BMP\\1\\" + std::string(code) + ".JPG";
     check_picture(tree, {path.c_str(), kMissionPictureWidth, kMissionPictureHeight}, findings);
   }
 }

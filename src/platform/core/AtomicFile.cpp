@@ -97,8 +97,13 @@ bool read_whole_file(const fs::path& file, std::vector<std::uint8_t>& bytes, std
     error = "cannot open " + file.string();
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  // Read in one piece at the size the file has: a byte at a time is slow for pictures.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size())) {
     error = "cannot read " + file.string();
     return false;
   }

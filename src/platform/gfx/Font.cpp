@@ -21,7 +21,6 @@ constexpr std::array kFamilyNames{
     FamilyName{"curier new", FontFamily::mono},   FamilyName{"times new roman", FontFamily::serif},
 };
 
-constexpr int kPixelsPerInch = 96;
 constexpr int kPointsPerInch = 72;
 constexpr int kLargestEm = 512;  // far above any screen's text; keeps glyphs small
 

@@ -12,6 +12,10 @@
 
 namespace thalvane::platform {
 
+// The logical pixels per inch of the 800 x 600 surface, by which a size in
+// points becomes pixels; the window is scaled, never this.
+constexpr int kPixelsPerInch = 96;
+
 // The families there are files for.
 enum class FontFamily { sans, mono, serif };
 

@@ -13,6 +13,23 @@ constexpr int kLargestSide = 65535;                  // runs hold 16-bit positio
 
 int side(int n) { return std::clamp(n, 0, kLargestSide); }
 
+// A row of a picture over a row of the target, white left out; branch-free
+// on rows that do not overlap, so that the compiler does several pixels at once.
+template <int N>
+void key_pixels(std::uint32_t* __restrict out, const std::uint32_t* __restrict in) {
+  for (int i = 0; i < N; ++i) {
+    const std::uint32_t keep = in[i] == kTransparent ? ~0u : 0u;
+    out[i] = (out[i] & keep) | (in[i] & ~keep);
+  }
+}
+
+void key_row(std::uint32_t* out, const std::uint32_t* in, int n) {
+  constexpr int kBlock = 8;
+  int i = 0;
+  for (; i + kBlock <= n; i += kBlock) key_pixels<kBlock>(out + i, in + i);
+  for (; i < n; ++i) key_pixels<1>(out + i, in + i);
+}
+
 }  // namespace
 
 PictureList::PictureList(int width, int height, bool masked) : width_(side(width)), height_(side(height)), masked_(masked) {}
@@ -49,6 +66,8 @@ void PictureList::draw(Canvas& canvas, int x, int y, int index) const {
   const Rect area = canvas.visible_area();
   Bitmap& target = canvas.bitmap();
   const std::uint32_t* picture = pixels_of(index);
+  if (masked_ && first_run_[index + 1] - first_run_[index] >= std::size_t(height_))
+    return draw_keyed(target, area, x, y, picture);
   for (std::size_t k = first_run_[index]; k < first_run_[index + 1]; ++k) {
     const Run run = runs_[k];
     const int ty = y + run.row;
@@ -58,6 +77,14 @@ void PictureList::draw(Canvas& canvas, int x, int y, int index) const {
     const std::uint32_t* in = picture + std::size_t(run.row) * width_ + (x1 - x);
     std::copy(in, in + (x2 - x1), target.row(ty) + x1);
   }
+}
+
+// A picture of many short runs (a texture with gaps, a ragged coast) goes
+// faster row by row with the white pixels left out than run by run.
+void PictureList::draw_keyed(Bitmap& target, Rect area, int x, int y, const std::uint32_t* picture) const {
+  const Rect r = rect_at(x, y, width_, height_).intersect(area);
+  for (int ty = r.y1; ty < r.y2; ++ty)
+    key_row(target.row(ty) + r.x1, picture + std::size_t(ty - y) * width_ + (r.x1 - x), r.width());
 }
 
 Bitmap PictureList::picture(int index) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Rect.h"
 
 namespace thalvane::platform {
 
@@ -31,6 +32,9 @@ class PictureList {
   void draw(Canvas& canvas, int x, int y, int index) const;
   // Picture index as a bitmap (empty for an index outside the list).
   Bitmap picture(int index) const;
+  // The width x height pixels of picture index, row by row, without a copy
+  // (nullptr for an index outside the list); valid until the list changes.
+  const std::uint32_t* pixels(int index) const { return index >= 0 && index < count() ? pixels_of(index) : nullptr; }
   // Removes every picture.
   void clear();
   // Gives an empty list a new size and masking; false, and nothing changes,
@@ -43,6 +47,7 @@ class PictureList {
   };
   const std::uint32_t* pixels_of(int index) const { return pixels_.data() + std::size_t(index) * width_ * height_; }
   void add_runs(const std::uint32_t* picture);
+  void draw_keyed(Bitmap& target, Rect area, int x, int y, const std::uint32_t* picture) const;
 
   int width_;
   int height_;

@@ -53,7 +53,18 @@ void Application::repaint_now() {
   compose_if_dirty();
 }
 
-void Application::quit() { quitting_ = true; }
+void Application::quit(int status) {
+  quitting_ = true;
+  exit_status_ = std::max(exit_status_, status);  // a later plain quit keeps a failure
+}
+
+void Application::keep_seen_texts(bool on) {
+  keeping_seen_texts_ = on;
+  seen_texts_.clear();
+  if (on) {
+    for (const DrawnText& drawn : screen_texts_) seen_texts_.insert(drawn.text);
+  }
+}
 
 Form* Application::active_form() const { return stack_.empty() ? nullptr : stack_.back(); }
 

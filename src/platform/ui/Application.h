@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,14 +55,21 @@ class Application {
   // nothing pending it lets up to a little time pass (the virtual clock of
   // a headless run moves on, so that a script can act).
   void process_messages();
+  // Handles events one at a time, with the timers and compositions between
+  // them, until done() holds or the application quits: a nested loop that
+  // leaves the events after the one that made done() true for its caller.
+  void run_until(const std::function<bool()>& done) { loop_until(done); }
   // Composes and presents the surface now (for code that draws during a
   // blocking pause).
   void repaint_now();
   // Composes and presents the surface when something changed since the last time.
   void update_surface() { compose_if_dirty(); }
-  // Ends run() and every modal loop.
-  void quit();
+  // Ends run() and every modal loop; status is the program's exit status
+  // (a program that cannot go on ends with 1).
+  void quit(int status = 0);
   bool quitting() const { return quitting_; }
+  // The highest status quit() was given.
+  int exit_status() const { return exit_status_; }
 
   // The form that receives input (the top of the stack), or nullptr.
   Form* active_form() const;
@@ -69,6 +77,12 @@ class Application {
   const std::vector<Form*>& forms() const { return stack_; }
   // The texts on the surface as last composed, with their rectangles.
   const std::vector<DrawnText>& screen_texts() const { return screen_texts_; }
+  // While on, every text of every composition is kept, once each, so that a
+  // check can ask what was shown during an animation it could not stop in
+  // (a banner between two pauses). Turning it on forgets what was kept but
+  // the texts shown now.
+  void keep_seen_texts(bool on);
+  const std::set<std::string>& seen_texts() const { return seen_texts_; }
   // The hint shown now ("" when none).
   const std::string& shown_hint() const { return hint_text_; }
   // The control under the mouse, or nullptr.
@@ -133,6 +147,8 @@ class Application {
   std::vector<Form*> stack_;
   std::vector<Timer*> timers_;
   std::vector<DrawnText> screen_texts_;
+  bool keeping_seen_texts_ = false;
+  std::set<std::string> seen_texts_;
   Form* activated_ = nullptr;  // the form whose on_activate ran last
   Control* capture_ = nullptr; // the control a held button went down on
   Control* hover_ = nullptr;   // the control under the mouse
@@ -145,6 +161,7 @@ class Application {
   bool dirty_ = true;
   bool composing_ = false;  // a paint handler that pauses must not compose in the middle of a composition
   bool quitting_ = false;
+  int exit_status_ = 0;
 };
 
 }  // namespace thalvane::platform

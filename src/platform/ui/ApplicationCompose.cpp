@@ -39,10 +39,15 @@ void Application::compose() {
   screen_texts_.clear();
   Canvas canvas(surface_, &fonts_);
   canvas.record_texts(&screen_texts_);
-  look::fill(canvas, rect_at(0, 0, kSurfaceWidth, kSurfaceHeight), colors::black);
+  // A form that fills the surface hides the black behind it.
+  const Rect whole = rect_at(0, 0, kSurfaceWidth, kSurfaceHeight);
+  if (stack_.empty() || stack_.front()->frame_rect() != whole) look::fill(canvas, whole, colors::black);
   for (Form* form : stack_) compose_form(canvas, *form);
   canvas.set_clip(std::nullopt);
   draw_hint(canvas);
+  if (keeping_seen_texts_) {
+    for (const DrawnText& drawn : screen_texts_) seen_texts_.insert(drawn.text);
+  }
   backend_.present(surface_);
   composing_ = false;
 }

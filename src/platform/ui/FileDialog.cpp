@@ -37,12 +37,13 @@ std::optional<std::string> checked_name(Application& app, std::string name, cons
     return std::nullopt;
   }
   if (!open && name.find('.') == std::string::npos) name += pattern_extension(options.pattern);
-  if (open && !resolve_existing(options.folder, name)) {
+  if (!open) return name;
+  const auto file = find_listed_file(options, name);
+  if (!file) {
     message_box(app, "There is no file \"" + name + "\".", options.title);
     return std::nullopt;
   }
-  if (open) name = resolve_existing(options.folder, name)->filename().string();
-  return name;
+  return file->filename().string();
 }
 
 class FileDialogForm : public Form {
@@ -64,7 +65,7 @@ class FileDialogForm : public Form {
   void lay_out() {
     files_.name = "files";
     files_.set_bounds(8, 8, 344, 170);
-    files_.items = list_matching_files(options_.folder, options_.pattern);
+    files_.items = open_ ? list_dialog_files(options_) : list_matching_files(options_.folder, options_.pattern);
     files_.on_click = [this] { pick_listed(); };
     name_label_.caption = "File name:";
     name_label_.set_bounds(8, 192, 60, 13);
@@ -137,6 +138,44 @@ std::vector<std::string> list_matching_files(const fs::path& folder, std::string
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::vector<std::string> list_dialog_files(const FileDialogOptions& options) {
+  struct Listed {
+    std::string name;
+    fs::file_time_type written;
+  };
+  std::vector<Listed> listed;
+  std::vector<std::string> seen;  // lower-case names, for the folders behind the first
+  std::vector<fs::path> folders = {options.folder};
+  folders.insert(folders.end(), options.more_folders.begin(), options.more_folders.end());
+  for (const fs::path& folder : folders) {
+    for (const std::string& name : list_matching_files(folder, options.pattern)) {
+      std::string key = name;
+      std::transform(key.begin(), key.end(), key.begin(), lower);
+      if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+      seen.push_back(key);
+      std::error_code ec;
+      listed.push_back({name, fs::last_write_time(folder / name, ec)});
+    }
+  }
+  const bool newest_first = options.order == FileOrder::newest_first;
+  std::sort(listed.begin(), listed.end(), [newest_first](const Listed& a, const Listed& b) {
+    if (newest_first && a.written != b.written) return a.written > b.written;
+    return a.name < b.name;
+  });
+  std::vector<std::string> names;
+  for (Listed& file : listed) names.push_back(std::move(file.name));
+  return names;
+}
+
+std::optional<fs::path> find_listed_file(const FileDialogOptions& options, std::string_view name) {
+  if (!is_plain_file_name(name)) return std::nullopt;
+  if (auto file = resolve_existing(options.folder, name)) return file;
+  for (const fs::path& folder : options.more_folders) {
+    if (auto file = resolve_existing(folder, name)) return file;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> open_file_dialog(Application& app, const FileDialogOptions& options) {

@@ -25,6 +25,14 @@ void PaintBox::invalidate_paint() {
   invalidate();
 }
 
+void PaintBox::draw_picture(Point at, const Bitmap& picture, const std::vector<DrawnText>& texts) {
+  Canvas& target = canvas();
+  target.draw(at.x, at.y, picture);
+  const Rect covered = rect_at(at.x, at.y, picture.width(), picture.height());
+  std::erase_if(drawn_texts_, [&](const DrawnText& t) { return !t.area.intersect(covered).empty(); });
+  for (const DrawnText& t : texts) drawn_texts_.push_back({t.area.moved(at.x, at.y).intersect(covered), t.text});
+}
+
 void PaintBox::fit_picture() {
   if (picture_.width() == width() && picture_.height() == height()) return;
   Bitmap resized(width(), height(), color);

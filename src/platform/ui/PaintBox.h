@@ -21,6 +21,10 @@ class PaintBox : public Control {
   Canvas& canvas();
   // Runs on_paint again at the next composition.
   void invalidate_paint();
+  // Copies picture onto the box at `at`, as a picture composed off screen:
+  // the texts shown beneath it are hidden, and texts (written on the
+  // picture, in its own coordinates) show instead.
+  void draw_picture(Point at, const Bitmap& picture, const std::vector<DrawnText>& texts = {});
 
   void paint(Canvas& surface, Point origin) override;
 

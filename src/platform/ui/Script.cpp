@@ -34,6 +34,7 @@ constexpr CommandForm kCommands[] = {
     {"expect-pixel", ScriptOp::expect_pixel, "nnnnno"},
     {"expect-text", ScriptOp::expect_text, "s"},
     {"expect-no-text", ScriptOp::expect_no_text, "s"},
+    {"expect-seen", ScriptOp::expect_seen, "s"},
     {"expect-control-text", ScriptOp::expect_control_text, "ws"},
     {"expect-form", ScriptOp::expect_form, "w"},
     {"expect-enabled", ScriptOp::expect_enabled, "w"},

@@ -38,7 +38,9 @@ bool enabled_with_parents(const Control& control) {
 
 ScriptRunner::ScriptRunner(Application& app, Clock& clock, RecordingDesktop& desktop, Script script,
                            std::string script_name)
-    : app_(app), clock_(clock), desktop_(desktop), script_(std::move(script)), script_name_(std::move(script_name)) {}
+    : app_(app), clock_(clock), desktop_(desktop), script_(std::move(script)), script_name_(std::move(script_name)) {
+  app_.keep_seen_texts(true);
+}
 
 std::string ScriptRunner::outcome() const {
   if (!failure_.empty()) return failure_;
@@ -78,9 +80,15 @@ void ScriptRunner::run(const ScriptCommand& command) {
     case ScriptOp::up:
     case ScriptOp::drag:
     case ScriptOp::key:
-    case ScriptOp::type: queue_input(command); return;
+    case ScriptOp::type:
+      app_.keep_seen_texts(true);
+      queue_input(command);
+      return;
     case ScriptOp::click_text:
-    case ScriptOp::click_control: queue_click_on(command); return;
+    case ScriptOp::click_control:
+      app_.keep_seen_texts(true);
+      queue_click_on(command);
+      return;
     case ScriptOp::desktop: set_desktop_answer(command.word); return;
     case ScriptOp::wait:
     case ScriptOp::expect_exit:
@@ -175,6 +183,7 @@ std::string ScriptRunner::check(const ScriptCommand& command) {
     case ScriptOp::expect_pixel: return check_pixel(command);
     case ScriptOp::expect_text: return check_text(command, true);
     case ScriptOp::expect_no_text: return check_text(command, false);
+    case ScriptOp::expect_seen: return check_seen(command);
     case ScriptOp::expect_form: return check_form(command);
     case ScriptOp::expect_hint: return check_hint(command);
     case ScriptOp::expect_opened:
@@ -202,6 +211,14 @@ std::string ScriptRunner::check_text(const ScriptCommand& command, bool wanted) 
     return "\"" + drawn.text + "\" is shown at " + std::to_string(drawn.area.x1) + "," + std::to_string(drawn.area.y1);
   }
   return wanted ? "\"" + command.text + "\" is not on the screen" : "";
+}
+
+// What was shown since the last input line began.
+std::string ScriptRunner::check_seen(const ScriptCommand& command) {
+  for (const std::string& text : app_.seen_texts()) {
+    if (text.find(command.text) != std::string::npos) return "";
+  }
+  return "\"" + command.text + "\" was not shown since the last input line";
 }
 
 std::string ScriptRunner::check_form(const ScriptCommand& command) {

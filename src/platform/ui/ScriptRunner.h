@@ -49,6 +49,7 @@ class ScriptRunner {
   std::string check(const ScriptCommand& command);
   std::string check_pixel(const ScriptCommand& command);
   std::string check_text(const ScriptCommand& command, bool wanted);
+  std::string check_seen(const ScriptCommand& command);
   std::string check_control(const ScriptCommand& command);
   std::string check_form(const ScriptCommand& command);
   std::string check_hint(const ScriptCommand& command);

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Speed and size of the game's start, timed as whole runs of the built
+# program (medians of several runs):
+#   - start-up to the main menu, headless: a key cuts the loading screen's
+#     2500 ms pause and its 100 ms tick passes on the virtual clock, so the
+#     wall time is the start-up's own work;
+#   - the same in a real window under Xvfb (when xvfb-run is there), less
+#     the 100 ms tick; a key cuts the pause;
+#   - the peak resident memory of a game from the start to the battle window
+#     of the largest map (FREE HUNT USN, 96 x 96), LOAD GAME of its set-up
+#     save through the briefing and the picture screen.
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+runs="${2:-15}"
+thalvane="$build/src/app/thalvane"
+tree="$(mktemp -d)"
+trap 'rm -rf "$tree"' EXIT
+for entry in "$build"/data/*; do ln -s "$(realpath "$entry")" "$tree/"; done
+mkdir "$tree/SAVE"
+"$thalvane" setup --scenario 65 --seed 1 --save "$tree/SAVE/free hunt usn t0.sav" --base "$tree" >/dev/null
+
+# The median wall time in milliseconds of $runs runs of the command.
+median_ms() {
+  local times=()
+  for _ in $(seq "$runs"); do
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+    end=$(date +%s%N)
+    times+=($(( (end - start) / 1000000 )))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
+}
+
+echo "start-up to the main menu, headless: $(median_ms "$thalvane" --headless --script bench/menu.script --base "$tree") ms (median of $runs)"
+if command -v xvfb-run >/dev/null; then
+  # The virtual X server's own start is timed apart and taken off.
+  server=$(median_ms xvfb-run -a -s "-screen 0 1700x1300x24" true)
+  in_window() {
+    SDL_AUDIODRIVER=dummy median_ms xvfb-run -a -s "-screen 0 1700x1300x24" "$thalvane" --script "$1" --base "$tree"
+  }
+  first=$(in_window bench/first_window.script)
+  window=$(in_window bench/menu_window.script)
+  echo "start-up to the main menu, window: $((window - server - 100)) ms (median of $runs, less the X server's start ($server ms) and the 100 ms tick), of which $((first - server)) ms until the first window shows"
+fi
+if [ -f bench/largest_map.script ]; then
+  peak=$(/usr/bin/time -f "%M" "$thalvane" --headless --script bench/largest_map.script --base "$tree" 2>&1 >/dev/null | tail -1)
+  echo "peak resident memory, start to the battle window of the largest map: $((peak / 1024)) MB ($peak kB)"
+fi

@@ -1,0 +1,54 @@
+# Runs one script of the every-screen test or the roads (cmake -P): the real
+# program on a data tree of the test's own, made fresh in TREE: the
+# generated tree DATA linked, its score tables copied (the game rewrites
+# them), and a SAVE folder holding a game saved by `thalvane setup` (record
+# 1 at turn 0), one saved by `thalvane simulate` at turn 4 and a damaged
+# one. The program runs in SCREENSHOTS, where the script's screenshots
+# land; WINDOW runs it in a real window under PREFIX (xvfb-run, its words
+# separated by "|") instead of headless. The test fails with the program's exit status.
+foreach(var DATA TREE THALVANE SCRIPT SCREENSHOTS)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "RunScript.cmake needs -D${var}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${TREE}")
+file(MAKE_DIRECTORY "${TREE}/BAZE" "${TREE}/SAVE" "${SCREENSHOTS}")
+file(GLOB entries RELATIVE "${DATA}" "${DATA}/*")
+foreach(entry ${entries})
+  if(NOT entry STREQUAL "BAZE" AND NOT entry STREQUAL "SAVE")
+    file(CREATE_LINK "${DATA}/${entry}" "${TREE}/${entry}" SYMBOLIC)
+  endif()
+endforeach()
+file(GLOB entries RELATIVE "${DATA}/BAZE" "${DATA}/BAZE/*")
+foreach(entry ${entries})
+  if(entry MATCHES "\\.OBJ$")
+    file(COPY_FILE "${DATA}/BAZE/${entry}" "${TREE}/BAZE/${entry}")
+  else()
+    file(CREATE_LINK "${DATA}/BAZE/${entry}" "${TREE}/BAZE/${entry}" SYMBOLIC)
+  endif()
+endforeach()
+
+function(run_or_fail what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_QUIET)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed with exit status ${status}")
+  endif()
+endfunction()
+run_or_fail("thalvane setup" "${THALVANE}" setup --scenario 1 --seed 1 --save "${TREE}/SAVE/prince of wales t0.sav"
+            --base "${TREE}")
+run_or_fail("thalvane simulate" "${THALVANE}" simulate --scenario 1 --seed 1 --games 1 --save-at 4
+            "${TREE}/SAVE/prince of wales t4.sav" --base "${TREE}")
+file(WRITE "${TREE}/SAVE/damaged.sav" "This file was cut short before it held a whole saved game.\n")
+
+if(WINDOW)
+  string(REPLACE "|" ";" prefix "${PREFIX}")  # its words, which may hold blanks
+  set(command ${prefix} "${THALVANE}" --script "${SCRIPT}" --base "${TREE}")
+else()
+  set(command "${THALVANE}" --headless --script "${SCRIPT}" --base "${TREE}")
+endif()
+execute_process(COMMAND ${command} WORKING_DIRECTORY "${SCREENSHOTS}" RESULT_VARIABLE status)
+file(REMOVE_RECURSE "${TREE}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} failed: exit status ${status}")
+endif()

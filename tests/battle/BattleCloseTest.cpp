@@ -1,0 +1,154 @@
+// How a battle leaves the window: closed by the player (the close button,
+// Alt+F4, also while the game waits for a target), which saves the game as
+// a normal save before the program ends; ended by the rules, which tells
+// the result while the build has no mission end screen; and how a loaded
+// game comes back, its diagonal ships' corner pieces put back once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "BattleWindowRig.h"
+#include "battle/Autosave.h"
+#include "rules/EndMission.h"
+#include "setup/LoadGameForPlay.h"
+#include "setup/SavedGame.h"
+
+namespace thalvane {
+namespace {
+
+using testing::BattleWindowRig;
+using testing::free_sea;
+using testing::kCruiser;
+
+// A square of the cruiser's highlighted range.
+Square highlighted_square(const GameState& s) {
+  for (int X = s.view_column + 1; X <= s.view_column + 14; ++X)
+    for (int Y = s.view_row + 1; Y <= s.view_row + 14; ++Y)
+      if (terrain_of(s, X, Y).range_mark == 1) return {X, Y};
+  ADD_FAILURE() << "no highlighted square in view";
+  return {};
+}
+
+enum class Closing { close_button, alt_f4, close_button_while_waiting };
+
+struct CloseCase {
+  const char* what;
+  Closing how;
+};
+
+const CloseCase kClosings[] = {
+    {"the close button", Closing::close_button},
+    {"Alt+F4", Closing::alt_f4},
+    {"the close button while the game waits for a target", Closing::close_button_while_waiting},
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.what; }
+
+class BattleClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(BattleClose, SavesTheGameAsANormalSaveAndEndsTheProgram) {
+  const CloseCase& c = GetParam();
+  BattleWindowRig w;
+  if (c.how == Closing::close_button_while_waiting) testing::enemy_beside_the_cruiser(w.s(), false);
+  Square moved{};
+  w.open();
+  if (c.how == Closing::close_button_while_waiting) {
+    w.ui().click_on("btSTAND").then([&] { EXPECT_EQ(w.s().G_MOD_IGRE, G_MOD_IGRE_TARGET); });
+  } else {
+    w.ui().then([&] { moved = highlighted_square(w.s()); });
+    w.ui().click_where([&] { return w.centre_of(moved.column, moved.row); }, platform::MouseButton::right);
+  }
+  platform::InputEvent request;
+  request.kind = platform::EventKind::close_requested;
+  if (c.how == Closing::alt_f4) {
+    w.ui().key(platform::KEY_F4, {false, false, true});
+  } else {
+    w.ui().event(request);
+  }
+  w.ui().then([&] {
+    EXPECT_TRUE(w.shows("GAME OVER. NEXT TIME USE EXIT BUTTON")) << c.what;
+    EXPECT_TRUE(w.shows(kAutosaveName)) << c.what;
+    testing::save_screenshot(w.app(), std::string("U1_GLAVNI closed by ") + c.what);
+  });
+  w.ui().key(platform::KEY_ENTER);
+  w.run();
+  EXPECT_TRUE(w.app().quitting()) << "the program ends";
+  // (The order under way when the game waited runs out after the window has
+  // gone, and its victory check clears the flag again; nothing reads it then.)
+  if (c.how != Closing::close_button_while_waiting) {
+    EXPECT_EQ(w.s().mission_over, 1);
+  }
+  const std::filesystem::path file = saves_folder(w.g().base) / kAutosaveName;
+  ASSERT_TRUE(std::filesystem::exists(file)) << c.what;
+  Game loaded(w.g().base, std::make_unique<platform::VirtualClock>());
+  const LoadResult result = load_game_for_play(loaded, file);
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(loaded.s.GVREME, 0) << "the running turn, which the load starts again";
+  EXPECT_EQ(loaded.s.mission_over, 0);
+  if (c.how != Closing::close_button_while_waiting) {
+    EXPECT_EQ(unit(loaded.s, kCruiser).X, moved.column);
+    EXPECT_EQ(unit(loaded.s, kCruiser).Y, moved.row);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BattleClose, ::testing::ValuesIn(kClosings),
+                         [](const auto& info) { return "way_" + std::to_string(info.index); });
+
+TEST(BattleEnd, WithoutTheMissionEndScreenTheResultIsToldAndTheWindowCloses) {
+  BattleWindowRig w;
+  w.open().then([&] { QuitMission(w.g()); });
+  w.ui().then([&] {
+    EXPECT_TRUE(w.shows("MISSION OVER"));
+    EXPECT_TRUE(w.shows("MISSION ABORTED"));
+    EXPECT_TRUE(w.shows("Score: "));
+  });
+  w.ui().key(platform::KEY_ENTER).then([&] {
+    EXPECT_FALSE(w.battle.visible());
+    EXPECT_EQ(w.app().active_form(), &w.rig.below) << "back where the battle was opened from";
+    EXPECT_FALSE(std::filesystem::exists(saves_folder(w.g().base) / kAutosaveName)) << "an ended battle is not saved";
+  });
+  w.run();
+}
+
+// A free two-by-two block of sea, for a ship lying south-east on it.
+std::optional<Square> free_block(const GameState& s) {
+  for (int X = 2; X <= s.map_width; ++X)
+    for (int Y = 2; Y <= s.map_height; ++Y)
+      if (free_sea(s, X, Y) && free_sea(s, X - 1, Y - 1) && free_sea(s, X - 1, Y) && free_sea(s, X, Y - 1))
+        return Square{X, Y};
+  return std::nullopt;
+}
+
+int corner_count(const GameState& s, int X, int Y) { return terrain_code(s, X, Y) % 10; }
+
+TEST(BattleLoad, TheFirstPaintOfALoadedGamePutsTheCornerPiecesBackOnce) {
+  BattleWindowRig w;
+  GameState& s = w.s();
+  take_unit_off_map(s, kCruiser);
+  const std::optional<Square> at = free_block(s);
+  ASSERT_TRUE(at);
+  unit(s, kCruiser).heading = 1;  // south-east: the second square lies north-west of it
+  ASSERT_TRUE(put_unit_on_map(s, kCruiser, at->column, at->row));
+  const std::filesystem::path file = saves_folder(w.g().base) / "diagonal.sav";
+  std::string error;
+  ASSERT_TRUE(save_game(s, 0, file, error)) << error;
+  ASSERT_TRUE(load_game_for_play(w.g(), file).ok);
+  s.game_loaded = 0;  // past the briefing
+  const int X = at->column, Y = at->row;
+  EXPECT_EQ(corner_count(s, X - 1, Y), 0) << "a saved game holds no corner pieces";
+  w.open().then([&] {
+    EXPECT_EQ(s.reload_flag, 0);
+    EXPECT_EQ(corner_count(s, X - 1, Y), 1);
+    EXPECT_EQ(corner_count(s, X, Y - 1), 1);
+    EXPECT_NE(overlay_at(s, X - 1, Y), 0);
+    w.battle.invalidate_paint();
+  });
+  w.ui().wait(10).then([&] {
+    EXPECT_EQ(corner_count(s, X - 1, Y), 1) << "a later paint adds none";
+    EXPECT_EQ(corner_count(s, X, Y - 1), 1);
+  });
+  w.run();
+}
+
+}  // namespace
+}  // namespace thalvane
