@@ -16,7 +16,10 @@
 #include "extras/U_TUTOR.h"
 #include "platform/core/Clock.h"
 #include "production/U05_KUPI.h"
+#include "scores/U85_KRAJ.h"
 #include "scores/U88_SKOR.h"
+#include "scores/U90_FLOTA.h"
+#include "scores/U95_HQ.h"
 #include "setup/StartUp.h"
 #include "setup/U00_MENI.h"
 #include "setup/U04_SIDE.h"
@@ -52,7 +55,10 @@ const ScreenMaker kScreens[] = {
     {Screen::SERVICE_PANEL, make<U_SERVIS>()},
     {Screen::GAME_LIST, make<U04_SIDE>()},
     {Screen::BRIEFING, make<U80_UVOD>()},
+    {Screen::MISSION_END, make<U85_KRAJ>()},
+    {Screen::LOSSES, make<U90_FLOTA>()},
     {Screen::TURN_MESSAGE, make<U75_PORUKA>()},
+    {Screen::HQ, make<U95_HQ>()},
     {Screen::HALL_OF_FAME, make<U88_SKOR>()},
     {Screen::DIFFICULTY, make<U130_TEKST>(), Screen::SIDE_TEXT},
     {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},

@@ -23,7 +23,7 @@ TEST(UnitMarks, TheLabelSpotGoesByKindAndHeading) {
 }
 
 TEST(UnitMarks, MainSquaresAreTheFirstHundredIdsOfEachSide) {
-  for (const auto [id, main] : {std::pair{60001, true}, std::pair{60099, true}, std::pair{60100, false},
+  for (const auto& [id, main] : {std::pair{60001, true}, std::pair{60099, true}, std::pair{60100, false},
                                 std::pair{60101, false}, std::pair{60201, true}, std::pair{60299, true},
                                 std::pair{60301, false}, std::pair{60200, false}})
     EXPECT_EQ(is_main_square(id), main) << id;

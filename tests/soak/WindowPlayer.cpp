@@ -70,7 +70,9 @@ std::optional<InputEvent> WindowPlayer::next() {
   if (pending_.empty() && problem_.empty() && !app_.quitting()) {
     if (++events_this_turn_ > kEventsPerTurn) fail("a turn took more than " + std::to_string(kEventsPerTurn) + " events");
     const platform::Form* top = app_.active_form();
-    if (top && top != &battle_) {
+    if (g_.s.mission_over && !battle_.visible()) {
+      app_.quit();  // the battle has ended; the mission end screens are tested on their own
+    } else if (top && top != &battle_) {
       press_enter();  // the turn report, a notice, the end of the mission
     } else if (top && !g_.s.mission_over) {
       if (g_.s.GVREME > max_turns_) {

@@ -43,10 +43,10 @@ std::vector<ScenePicture> menus() {
       full("MENI/GOTOVnos.BMP", bmp, {{L::haze, 0.7f, 0.15f, 0, 0.35f, 1, 0.4f}, {0.72f, 0.35f, 0.4f}, {},
                                       {{K::carrier, NO, 0.31f, 0.86f, 0.6f, false, SM | P}},
                                       {{A::fighter, 0.22f, 0.52f, 0.03f, -10, 0.35f, 3, 1.6f, false}}, {}, kMenu, 0.5f}),
-      full("MENI/HQ.BMP", bmp, {{L::dusk, 0.8f, 0.55f, 0, 0.4f, 1, 0.5f}, {0.6f, 0.15f, 0.4f},
+      full("MENI/HQ.BMP", bmp, {{L::haze, 0.8f, 0.3f, 0, 0.4f, 1, 0.5f}, {0.6f, 0.15f, 0.4f},
                                 {{G::port, 0, 1, 0.04f, 0, 0.3f, false, false}, {G::hills, 0.2f, 0.9f, 0.1f, 0, 0.6f, false, false}},
                                 {{K::battleship, NO, 0.35f, 0.72f, 0.42f, false, 0}, {K::heavy_cruiser, NO, 0.78f, 0.66f, 0.22f, true, 0}},
-                                {}, {}, kCalm, 0.5f}),
+                                {}, {}, kPale, 0.5f}),
       full("MENI/GOTOVHOOD.BMP", bmp, {{L::storm, 0.5f, 0.2f, 0, 0.8f, 1, 0.2f}, {0.6f, 0.75f, 0.2f}, {},
                                        {{K::battlecruiser, GB, 0.45f, 0.72f, 0.62f, false, SM}}, {}, {}, kCalm, 0.5f}),
   };
