@@ -109,7 +109,7 @@ U_OPTIONS::U_OPTIONS(const ScreenContext& c)
 
 void U_OPTIONS::lay_out_sound() {
   place_label(sound_caption_, "lbSOUND", "SOUND", kLeft, 106, kWidth);
-  place_check(cbSOUND, "cbSOUND", "SOUND EFFECTS ON", 126);
+  place_check(cbSOUND, "cbSOUND", "SOUND EFFECTS", 126);
   cbSOUND.on_click = [this] {
     chosen_.sound = cbSOUND.checked;
     refresh();
@@ -195,7 +195,11 @@ void U_OPTIONS::refresh() {
   lbVOLUME.caption = volume_text(chosen_.sound ? chosen_.volume : 0);
   btVOLDOWN.set_enabled(chosen_.sound);
   btVOLUP.set_enabled(chosen_.sound);
-  for (std::size_t k = 0; k < speed_buttons_.size(); ++k) speed_buttons_[k].down = kSpeeds[k] == chosen_.speed;
+  // The chosen speed's button stays down, its caption in red.
+  for (std::size_t k = 0; k < speed_buttons_.size(); ++k) {
+    speed_buttons_[k].down = kSpeeds[k] == chosen_.speed;
+    speed_buttons_[k].font.color = speed_buttons_[k].down ? colors::red : colors::navy;
+  }
   lbSPEEDINFO.caption = speed_text(chosen_.speed);
   lbSCALE.caption = scale_text(chosen_.window_scale);
   cbFULLSCREEN.checked = chosen_.fullscreen;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <charconv>
 #include <iostream>
 #include <system_error>
@@ -24,9 +25,18 @@ struct Field {
 
 std::string switch_word(bool on) { return on ? "on" : "off"; }
 
+// Words are taken in any case ("On", "FAST").
+std::string lower_case(std::string_view value) {
+  std::string lower(value);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
 std::string take_switch(bool& field, std::string_view value) {
   constexpr std::string_view kOn[] = {"on", "yes", "true", "1"}, kOff[] = {"off", "no", "false", "0"};
-  const auto is_in = [value](const auto& words) { return std::find(std::begin(words), std::end(words), value) != std::end(words); };
+  const auto is_in = [word = lower_case(value)](const auto& words) {
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+  };
   if (!is_in(kOn) && !is_in(kOff)) return "not on or off";
   field = is_in(kOn);
   return {};
@@ -46,7 +56,7 @@ constexpr AnimationSpeed kSpeeds[] = {AnimationSpeed::normal, AnimationSpeed::fa
 
 std::string take_speed(AnimationSpeed& field, std::string_view value) {
   for (const AnimationSpeed speed : kSpeeds) {
-    if (value == speed_word(speed)) {
+    if (lower_case(value) == speed_word(speed)) {
       field = speed;
       return {};
     }
@@ -55,7 +65,7 @@ std::string take_speed(AnimationSpeed& field, std::string_view value) {
 }
 
 std::string take_scale(int& field, std::string_view value) {
-  if (value != "auto") return take_number(field, value, 1, kMaxWindowScale);
+  if (lower_case(value) != "auto") return take_number(field, value, 1, kMaxWindowScale);
   field = 0;
   return {};
 }

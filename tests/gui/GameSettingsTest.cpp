@@ -44,6 +44,7 @@ TEST(GameSettings, EachKeyTakesItsGoodValuesAndKeepsItsDefaultForBadOrMissingOne
       {"[sound]\nvolume =\n", GameSettings{}, 1},
       {"[display]\nanimation_speed = fast\n", with([](GameSettings& s) { s.speed = AnimationSpeed::fast; }), 0},
       {"[display]\nanimation_speed = instant\n", with([](GameSettings& s) { s.speed = AnimationSpeed::instant; }), 0},
+      {"[display]\nanimation_speed = Instant\n", with([](GameSettings& s) { s.speed = AnimationSpeed::instant; }), 0},
       {"[display]\nanimation_speed = warp\n", GameSettings{}, 1},
       {"[display]\nwindow_scale = 3\n", with([](GameSettings& s) { s.window_scale = 3; }), 0},
       {"[display]\nwindow_scale = auto\n", GameSettings{}, 0},
