@@ -182,8 +182,10 @@ void U_OPTIONS::lay_out_buttons() {
 void U_OPTIONS::show_settings() {
   std::ostringstream told_at_start;
   chosen_ = load_game_settings(platform::settings_file_path(), told_at_start);
-  // The window may have been switched with F11 since.
-  chosen_.fullscreen = app().backend().window_shape().fullscreen;
+  // The window as it is: switched with F11 since, or sized by the command line.
+  const platform::WindowShape shape = app().backend().window_shape();
+  chosen_.window_scale = shape.scale;
+  chosen_.fullscreen = shape.fullscreen;
   edADDRESS.set_text(chosen_.submission_address);
   lbERROR.caption = "";
   refresh();
