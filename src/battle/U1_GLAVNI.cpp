@@ -214,7 +214,6 @@ void U1_GLAVNI::wire() {
   banner_linger_.on_timer = [this] {
     banner_linger_.stop();
     lbENDTURNPORUKA.hide();
-    lbENDTURNPORUKA.hide();
   };
   on_show = [this] {
     leaving_ = false;
