@@ -41,7 +41,9 @@ TEST(PlayerSettings, AWindowShapeChangedDuringTheRunIsRememberedAndACommandLineO
     SessionOptions session;
     const GameSettings settings = settings_for_run(session, c.fullscreen_flag, c.scale_flag);
     EXPECT_EQ(session.fullscreen, c.fullscreen_flag || settings.fullscreen) << c.what;
-    if (c.scale_flag) EXPECT_EQ(session.scale, *c.scale_flag) << c.what;
+    if (c.scale_flag) {
+      EXPECT_EQ(session.scale, *c.scale_flag) << c.what;
+    }
 
     auto backend = platform::make_headless_backend(0);
     platform::Application app(*backend);
