@@ -25,7 +25,9 @@ TEST(BattlePacing, AtInstantTheLastBannerStaysReadableAWhileWithoutHoldingTheGam
           b.battle.hide_banner();
           hidden_at = b.app().clock().monotonic_ms();
           EXPECT_EQ(banner->visible(), c.shown_after_hiding) << int(c.speed);
-          if (c.shown_after_hiding) EXPECT_TRUE(b.shows("END OF ENEMY PHASE"));
+          if (c.shown_after_hiding) {
+            EXPECT_TRUE(b.shows("END OF ENEMY PHASE"));
+          }
         })
         .wait(600)
         .then([&] { EXPECT_EQ(banner->visible(), c.shown_after_hiding) << "still readable " << int(c.speed); })
