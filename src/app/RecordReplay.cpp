@@ -77,7 +77,7 @@ class Replayer final : public BackendLayer {
   }
   bool gives_input() const override { return true; }
   std::string outcome() override {
-    if (backend_->replaying()) return file_ + ": the game ended before the replay did";
+    if (backend_->replaying() && !backend_->played_through()) return file_ + ": the game ended before the replay did";
     return headless_ ? failure() : "";
   }
 

@@ -61,6 +61,10 @@ bool ReplayBackend::at_end() const {
   return calls_ >= (journal_.end ? journal_.end->call : last + 1);
 }
 
+bool ReplayBackend::played_through() const {
+  return next_event_ >= journal_.events.size() && (!journal_.end || calls_ >= journal_.end->call);
+}
+
 void ReplayBackend::drop_player_input() {
   InputEvent dropped;
   while (replaying_ && inner_.poll_event(dropped)) {

@@ -36,6 +36,8 @@ class ReplayBackend final : public Backend {
   // Called once, when the replay stops (failure() says whether in step).
   void set_on_stop(std::function<void()> on_stop) { on_stop_ = std::move(on_stop); }
   bool replaying() const { return replaying_; }
+  // Whether every recorded event was handed over and the recorded end reached.
+  bool played_through() const;
   // Why the replay left the recorded path; "" while it has not.
   const std::string& failure() const { return failure_; }
 

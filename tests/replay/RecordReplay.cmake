@@ -4,7 +4,9 @@
 # headless in a second, fresh tree, in which the saved game the recorded
 # one was started from (SAVE/start.sav, when START loads it) is missing, so
 # that only the copy inside the record can serve. Every saved game the
-# recorded game wrote must come out of the replay byte for byte.
+# recorded game wrote must come out of the replay byte for byte. WINDOW
+# "record" records in a real window instead, WINDOW "replay" replays in one,
+# under PREFIX (xvfb-run, its words separated by "|").
 foreach(var DATA WORK THALVANE SCRIPT START)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RecordReplay.cmake needs -D${var}=...")
@@ -49,10 +51,21 @@ if(start MATCHES "start.sav")
   run_or_fail("thalvane setup" "${THALVANE}" setup --scenario 1 --seed 11 --save "${recorded}/SAVE/start.sav"
               --base "${recorded}")
 endif()
-run_or_fail("the recorded game" "${THALVANE}" ${start} --headless --script "${SCRIPT}" --record "${record}"
-            --base "${recorded}")
+set(record_in --headless)
+set(replay_in --headless)
+if(WINDOW)
+  string(REPLACE "|" ";" prefix "${PREFIX}")
+  set(${WINDOW}_in)
+endif()
+set(record_prefix)
+set(replay_prefix)
+if(WINDOW)
+  set(${WINDOW}_prefix ${prefix})
+endif()
+run_or_fail("the recorded game" ${record_prefix} "${THALVANE}" ${start} ${record_in} --script "${SCRIPT}"
+            --record "${record}" --base "${recorded}")
 file(REMOVE "${recorded}/SAVE/start.sav")
-run_or_fail("the replay" "${THALVANE}" --replay "${record}" --headless --base "${replayed}")
+run_or_fail("the replay" ${replay_prefix} "${THALVANE}" --replay "${record}" ${replay_in} --base "${replayed}")
 
 file(GLOB saves RELATIVE "${recorded}/SAVE" "${recorded}/SAVE/*.sav")
 if(NOT saves)
