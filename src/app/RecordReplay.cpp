@@ -30,19 +30,17 @@ std::optional<std::string> read_whole(const fs::path& file) {
 
 class Recorder final : public BackendLayer {
  public:
-  Recorder(std::string file, ReplayFile header) : file_(std::move(file)), header_(std::move(header)) {}
+  // Opens file at once, so that a record that cannot be written is told before a window opens.
+  Recorder(std::string file, ReplayFile header)
+      : file_(std::move(file)), header_(std::move(header)), out_(file_, std::ios::binary | std::ios::trunc) {}
+  bool opened() const { return out_.is_open(); }
 
-  platform::Backend* wrap(platform::Backend& backend, std::string& error) override {
-    out_.open(file_, std::ios::binary | std::ios::trunc);
-    if (!out_) {
-      error = "cannot write the record " + file_;
-      return nullptr;
-    }
+  platform::Backend& wrap(platform::Backend& backend) override {
     recording_.emplace(backend, out_);
     header_.headless = backend.is_headless();
     header_.clock_start_ms = recording_->start_ms();
     out_ << replay_header(header_) << std::flush;
-    return &*recording_;
+    return *recording_;
   }
   void started(platform::Application&, bool) override {}
   bool gives_input() const override { return false; }
@@ -63,9 +61,9 @@ class Replayer final : public BackendLayer {
  public:
   Replayer(std::string file, ReplayFile replay) : file_(std::move(file)), replay_(std::move(replay)) {}
 
-  platform::Backend* wrap(platform::Backend& backend, std::string&) override {
+  platform::Backend& wrap(platform::Backend& backend) override {
     backend_.emplace(backend, std::move(replay_.journal), replay_.clock_start_ms, replay_.headless);
-    return &*backend_;
+    return *backend_;
   }
   // Headless, the program ends with the replay; in a window the player plays on.
   void started(platform::Application& app, bool headless) override {
@@ -140,7 +138,10 @@ std::unique_ptr<BackendLayer> make_recorder(const std::string& file, const std::
     header.save = *save;
     header.start->load.reset();
   }
-  return std::make_unique<Recorder>(file, std::move(header));
+  auto recorder = std::make_unique<Recorder>(file, std::move(header));
+  if (recorder->opened()) return recorder;
+  error = "cannot write the record " + file;
+  return nullptr;
 }
 
 std::optional<ReplayFile> read_replay_file(const std::string& file, std::string& error) {

@@ -44,15 +44,8 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
   std::optional<platform::Script> script;
   if (options.script && !(script = read_script(*options.script))) return 2;
   platform::ScriptedBackend scripted(backend);
-  Backend* used = script && !headless ? static_cast<Backend*>(&scripted) : &backend;
-  if (options.layer) {
-    std::string error;
-    if (!(used = options.layer->wrap(*used, error))) {
-      std::cerr << "thalvane: " << error << "\n";
-      return 1;
-    }
-  }
-  Application app(*used);
+  Backend& scripted_or_not = script && !headless ? static_cast<Backend&>(scripted) : backend;
+  Application app(options.layer ? options.layer->wrap(scripted_or_not) : scripted_or_not);
   if (options.layer) options.layer->started(app, headless != nullptr);
   std::optional<platform::ScriptRunner> runner;
   if (script) {

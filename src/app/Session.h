@@ -17,8 +17,8 @@ namespace thalvane::app {
 class BackendLayer {
  public:
   virtual ~BackendLayer() = default;
-  // The layer over backend (owned by the layer), or nullptr with error set.
-  virtual platform::Backend* wrap(platform::Backend& backend, std::string& error) = 0;
+  // The layer over backend, owned by the layer.
+  virtual platform::Backend& wrap(platform::Backend& backend) = 0;
   // The application runs on the layer from now on (headless: no window).
   virtual void started(platform::Application& app, bool headless) = 0;
   // Whether the layer gives the input itself, so that a headless run needs no script.

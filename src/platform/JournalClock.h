@@ -6,8 +6,10 @@
 // same values at the same points.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
+#include "platform/Backend.h"
 #include "platform/core/Clock.h"
 
 namespace thalvane::platform {
@@ -38,5 +40,20 @@ class JournalClock final : public Clock {
   std::uint32_t start_ms_;
   std::uint64_t elapsed_ = 0;
 };
+
+// Waits on backend for input up to budget ms (at least 1) and moves clock
+// on by the wait: the whole budget when no event came, else the time until
+// the event but less than the whole budget, so that a replay, which counts
+// the same, hands the event over in this same call. A taken event is
+// stamped with clock's time.
+inline bool wait_for_input(Backend& backend, JournalClock& clock, InputEvent& event, int budget) {
+  const std::uint64_t before = backend.clock().monotonic_ms();
+  const bool got = backend.wait_event(event, budget);
+  const std::uint64_t waited = backend.clock().monotonic_ms() - before;
+  const auto whole = static_cast<std::uint64_t>(budget);
+  clock.advance(got ? std::min(waited, whole - 1) : whole);
+  if (got) event.time_ms = clock.monotonic_ms();
+  return got;
+}
 
 }  // namespace thalvane::platform

@@ -16,17 +16,9 @@ bool RecordingBackend::poll_event(InputEvent& event) {
   return taken(inner_.poll_event(event), event);
 }
 
-// A wait that brings an event counts as shorter than the whole wait, so
-// that a replay hands the event over in this same call.
 bool RecordingBackend::wait_event(InputEvent& event, int timeout_ms) {
   ++calls_;
-  const int budget = std::max(timeout_ms, 1);
-  const std::uint64_t before = inner_.clock().monotonic_ms();
-  const bool got = inner_.wait_event(event, budget);
-  const std::uint64_t waited = inner_.clock().monotonic_ms() - before;
-  clock_.advance(got ? std::min<std::uint64_t>(waited, static_cast<std::uint64_t>(budget - 1))
-                     : static_cast<std::uint64_t>(budget));
-  return taken(got, event);
+  return taken(wait_for_input(inner_, clock_, event, std::max(timeout_ms, 1)), event);
 }
 
 bool RecordingBackend::taken(bool got, InputEvent& event) {

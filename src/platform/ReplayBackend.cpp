@@ -91,14 +91,7 @@ void ReplayBackend::stop(std::string why) {
 }
 
 bool ReplayBackend::live_wait(InputEvent& event, int budget) {
-  if (pending_close(event)) return true;
-  const std::uint64_t before = inner_.clock().monotonic_ms();
-  const bool got = inner_.wait_event(event, budget);
-  const std::uint64_t waited = inner_.clock().monotonic_ms() - before;
-  clock_.advance(got ? std::min<std::uint64_t>(waited, static_cast<std::uint64_t>(budget - 1))
-                     : static_cast<std::uint64_t>(budget));
-  if (got) event.time_ms = clock_.monotonic_ms();
-  return got;
+  return pending_close(event) || wait_for_input(inner_, clock_, event, budget);
 }
 
 const DesktopAnswer* ReplayBackend::next_answer(DesktopAnswer::Kind kind) {

@@ -130,6 +130,8 @@ TEST(ReplayFile, TheProgramRefusesAReplayItCannotPlay) {
       {"a replay with a script", {"--replay", other, "--script", other}, 2, "give it no --scenario"},
       {"a record of a saved game not there", {"--record", write("r", ""), "--load", "/no/such.sav"}, 1,
        "cannot read the saved game"},
+      {"a record that cannot be written", {"--record", (folder.path() / "no" / "r").string(), "--scenario", "1"}, 1,
+       "cannot write the record"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> words = c.words;
