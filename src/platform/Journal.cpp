@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Backend.h"
+#include "platform/core/Clock.h"
 
 namespace thalvane::platform {
 
@@ -16,6 +17,12 @@ constexpr std::uint64_t kLastNumber = 1ULL << 53;  // far beyond any session, ex
 constexpr int kKeyLimit = 256;                     // key numbers are one byte wide
 constexpr int kLongestWheel = 1000;
 constexpr std::size_t kLongestWord = 4096;
+// The toolkit asks for input a few times per millisecond that passes at
+// most; a journal claiming more calls than this, or a pause of more than a
+// day between two entries, is damaged (and would keep a replay idling).
+constexpr std::uint64_t kLongestPauseMs = kMsPerDay;
+constexpr std::uint64_t kCallsPerMs = 100;
+constexpr std::uint64_t kSpareCalls = 10'000;
 
 struct KindName {
   EventKind kind;
@@ -53,6 +60,18 @@ std::string modifiers_word(const Modifiers& m) {
 }
 
 bool is_mouse(EventKind kind) { return kind <= EventKind::mouse_wheel; }
+
+// Why an entry at call and time cannot follow the journal's last event, or "".
+std::string out_of_order(const Journal& journal, std::uint64_t call, std::uint64_t time, bool end) {
+  const JournalEvent* last = journal.events.empty() ? nullptr : &journal.events.back();
+  const std::uint64_t last_call = last ? last->call : 0, last_time = last ? last->time_ms : 0;
+  if (end ? call < last_call || time < last_time : call <= last_call || time < last_time) {
+    return end ? "the end lies before the last event" : "the events are out of order";
+  }
+  if (time - last_time > kLongestPauseMs) return "more than a day passes between two lines";
+  if (call - last_call > kSpareCalls + kCallsPerMs * (time - last_time)) return "far more calls than time pass between two lines";
+  return "";
+}
 
 std::vector<std::string_view> split_words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -143,8 +162,7 @@ std::string read_event(const std::vector<std::string_view>& w, Journal& journal)
   JournalEvent entry;
   const auto call = number(w[1]), time = number(w[2]);
   if (!call || !time || *call == 0) return "an event's call or time is not a number";
-  const JournalEvent* last = journal.events.empty() ? nullptr : &journal.events.back();
-  if (last && (*call <= last->call || *time < last->time_ms)) return "the events are out of order";
+  if (std::string why = out_of_order(journal, *call, *time, false); !why.empty()) return why;
   entry.call = *call;
   entry.time_ms = *time;
   const auto kind = std::find_if(kKindNames.begin(), kKindNames.end(), [&](const KindName& k) { return k.name == w[3]; });
@@ -177,8 +195,7 @@ std::string read_end(const std::vector<std::string_view>& w, Journal& journal) {
   const auto call = w.size() == 3 ? number(w[1]) : std::nullopt;
   const auto time = w.size() == 3 ? number(w[2]) : std::nullopt;
   if (!call || !time) return "the end line has no call and time";
-  const JournalEvent* last = journal.events.empty() ? nullptr : &journal.events.back();
-  if (last && (*call < last->call || *time < last->time_ms)) return "the end lies before the last event";
+  if (std::string why = out_of_order(journal, *call, *time, true); !why.empty()) return why;
   journal.end = JournalEnd{*call, *time};
   return "";
 }

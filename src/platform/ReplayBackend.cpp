@@ -32,7 +32,9 @@ bool ReplayBackend::replay_call(InputEvent& event, int budget) {
   if (next_event_ < journal_.events.size()) {
     const JournalEvent& entry = journal_.events[next_event_];
     assert(entry.call >= calls_);  // every call before it was one without an event
-    return entry.call == calls_ && deliver(entry, budget, event);
+    if (entry.call == calls_) return deliver(entry, budget, event);
+    if (clock_.elapsed() > entry.time_ms) stop(out_of_step(entry));
+    return false;
   }
   if (at_end()) stop("");
   return false;
@@ -43,9 +45,7 @@ bool ReplayBackend::deliver(const JournalEvent& entry, int budget, InputEvent& e
   const bool fits = budget == 0 ? entry.time_ms == now
                                 : entry.time_ms >= now && entry.time_ms < now + static_cast<std::uint64_t>(budget);
   if (!fits) {
-    stop("event " + std::to_string(next_event_ + 1) + " (call " + std::to_string(entry.call) + ", " +
-         std::to_string(entry.time_ms) + " ms) does not fall where the game asked for input, at " +
-         std::to_string(now) + " ms: the game went another way than the recorded one");
+    stop(out_of_step(entry));
     return false;
   }
   clock_.wait(static_cast<int>(entry.time_ms - now));
@@ -54,10 +54,18 @@ bool ReplayBackend::deliver(const JournalEvent& entry, int budget, InputEvent& e
   return keys_.pop(event);
 }
 
+std::string ReplayBackend::out_of_step(const JournalEvent& entry) const {
+  return "event " + std::to_string(next_event_ + 1) + " (call " + std::to_string(entry.call) + ", " +
+         std::to_string(entry.time_ms) + " ms) does not fall where the game asked for input, at call " +
+         std::to_string(calls_) + ", " + std::to_string(clock_.elapsed()) +
+         " ms: the game went another way than the recorded one";
+}
+
 // The journal's events are spent and the recorded session ended here (or,
 // without an end line, the call after the last event has come).
 bool ReplayBackend::at_end() const {
   const std::uint64_t last = journal_.events.empty() ? 0 : journal_.events.back().call;
+  if (journal_.end && clock_.elapsed() > journal_.end->time_ms) return true;  // idled past it
   return calls_ >= (journal_.end ? journal_.end->call : last + 1);
 }
 

@@ -66,6 +66,8 @@ class ReplayBackend final : public Backend {
   // The event of this call, when the journal has one; budget 0 for a poll.
   bool replay_call(InputEvent& event, int budget);
   bool deliver(const JournalEvent& entry, int budget, InputEvent& event);
+  // Why entry cannot be handed over where the game now is.
+  std::string out_of_step(const JournalEvent& entry) const;
   bool at_end() const;
   void drop_player_input();
   // The close request that stopped the replay, handed on once.

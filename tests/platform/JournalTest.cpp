@@ -105,6 +105,8 @@ TEST(Journal, RefusesDamagedLinesWithAReason) {
       {"mail 2 - -", "0 or 1"},
       {"mail 1 -", "0 or 1"},
       {"end 1", "no call and time"},
+      {"event 1 86400001 close", "more than a day"},
+      {"event 10001 0 close", "far more calls than time"},
   };
   for (const Case& c : cases) {
     Journal journal;
@@ -125,6 +127,8 @@ TEST(Journal, RefusesEventsOutOfOrderAndLinesAfterTheEnd) {
       {"event 5 50 close", "event 6 40 close", "out of order"},
       {"event 5 50 close", "end 4 50", "before the last event"},
       {"end 5 50", "event 6 60 close", "follows the end"},
+      {"event 5 50 close", "event 6 86400051 close", "more than a day"},
+      {"event 5 50 close", "end 20000 60", "far more calls than time"},
   };
   for (const Case& c : cases) {
     Journal journal;

@@ -88,6 +88,23 @@ TEST(ReplayBackend, StopsWithAReasonWhenTheGameGoesAnotherWay) {
   EXPECT_NE(replay.failure().find("does not fall where the game asked for input"), std::string::npos) << replay.failure();
 }
 
+// A game that idles past an event's time without asking for input at its
+// call has gone another way: the replay stops then, not at that call.
+TEST(ReplayBackend, StopsWhenTheGameIdlesPastAnEventsTime) {
+  Journal journal;
+  ASSERT_EQ(read_journal_line("event 9000 500 close", journal), "");
+  HeadlessBackend inner(0);
+  ReplayBackend replay(inner, journal, 0, true);
+  InputEvent e;
+  int calls = 0;
+  while (replay.replaying() && calls < 9000) {
+    replay.wait_event(e, 10);
+    ++calls;
+  }
+  EXPECT_EQ(calls, 52);  // the first call after the clock passed 500 ms
+  EXPECT_NE(replay.failure().find("does not fall where the game asked"), std::string::npos) << replay.failure();
+}
+
 TEST(ReplayBackend, AnswersTheDesktopAsRecordedAndStopsWhenAskedForMore) {
   Journal journal;
   ASSERT_EQ(read_journal_line("open No%20browser.", journal), "");
