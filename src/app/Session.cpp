@@ -50,7 +50,8 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
   std::optional<platform::ScriptRunner> runner;
   if (script) {
     platform::RecordingDesktop& desktop = headless ? headless->recording_desktop() : scripted.recording_desktop();
-    runner.emplace(app, backend.clock(), desktop, std::move(*script), *options.script);
+    // A recorded game's script waits on the game's clock, which a replay rebuilds.
+    runner.emplace(app, app.backend().clock(), desktop, std::move(*script), *options.script);
     auto source = [&runner] { return runner->next_event(); };
     if (headless) headless->set_event_source(source);
     else scripted.set_source(source);
