@@ -8,6 +8,7 @@
 #include "app/GameScreens.h"
 #include "app/PlayerSettings.h"
 #include "app/QuickStart.h"
+#include "app/RecordReplay.h"
 #include "app/Session.h"
 #include "app/SetupCommand.h"
 #include "app/SimulateCommand.h"
@@ -19,6 +20,28 @@ namespace thalvane::app {
 
 namespace {
 
+int start_from(const SessionOptions& session, const std::filesystem::path& root, const std::optional<QuickStart>& quick,
+               const GameSettings& settings) {
+  if (quick) return run_quick_start(session, root, *quick, settings);
+  // The screen set owns every window; the main menu is the main form.
+  return run_session_with(session, [&root, &settings](platform::Application& app) {
+    GameScreens screens(app, platform::BaseDirectory(root));
+    run_with_settings(app, screens.game(), screens.form(Screen::MAIN_MENU), settings);
+    return app.exit_status();
+  });
+}
+
+// Why the options cannot go together, or "".
+std::string clash(const std::optional<QuickStart>& quick, const JournalOptions& journal, const SessionOptions& session,
+                  bool demo) {
+  if (quick && quick->scenario && quick->load) return "give --scenario or --load, not both";
+  if (journal.replay && (quick || journal.record || session.script || demo)) {
+    return "--replay plays a recorded game as it started: give it no --scenario, --load, --record or --script";
+  }
+  if (journal.record && demo) return "--record records a game, not the toolkit's demo";
+  return "";
+}
+
 int start_game(ArgReader& args) {
   SessionOptions session;
   session.headless = args.take_flag("--headless");
@@ -28,8 +51,10 @@ int start_game(ArgReader& args) {
   const bool demo = args.take_flag("--demo-toolkit");
   const auto base = args.take_value("--base");
   const auto quick = take_quick_start(args);
-  if (!args.finish() || (quick && quick->scenario && quick->load)) {
-    std::cerr << "thalvane: " << (args.error().empty() ? "give --scenario or --load, not both" : args.error()) << "\n";
+  const JournalOptions journal = take_journal_options(args);
+  const std::string clashing = args.finish() ? clash(quick, journal, session, demo) : args.error();
+  if (!clashing.empty()) {
+    std::cerr << "thalvane: " << clashing << "\n";
     return 2;
   }
   const GameSettings settings =
@@ -37,17 +62,22 @@ int start_game(ArgReader& args) {
   if (demo) return run_toolkit_demo(session);
   std::string error;
   const auto root = locate_base_directory(base, error);
-  if (!root) {
+  std::unique_ptr<BackendLayer> recorder;
+  if (root && journal.record) recorder = make_recorder(*journal.record, quick, settings.speed, error);
+  if (!root || (journal.record && !recorder)) {
     std::cerr << "thalvane: " << error << "\n";
     return 1;
   }
-  if (quick) return run_quick_start(session, *root, *quick, settings);
-  // The screen set owns every window; the main menu is the main form.
-  return run_session_with(session, [&root, &settings](platform::Application& app) {
-    GameScreens screens(app, platform::BaseDirectory(*root));
-    run_with_settings(app, screens.game(), screens.form(Screen::MAIN_MENU), settings);
-    return app.exit_status();
-  });
+  // A replay runs at the speed it was recorded at, whatever the settings say.
+  const auto start = [&root, &settings](const SessionOptions& options, const std::optional<QuickStart>& first,
+                                        AnimationSpeed speed) {
+    GameSettings played = settings;
+    played.speed = speed;
+    return start_from(options, *root, first, played);
+  };
+  if (journal.replay) return run_replay(session, *journal.replay, start);
+  session.layer = recorder.get();
+  return start(session, quick, settings.speed);
 }
 
 }  // namespace
@@ -58,10 +88,13 @@ const std::vector<Command>& commands() {
        {"thalvane [--base DIR] [--fullscreen] [--scale N]", "thalvane --headless --script FILE [--base DIR]",
         "thalvane --scenario N [--difficulty D] [--seed S] [--developer] [--headless --script FILE]",
         "thalvane --load FILE [--developer] [--headless --script FILE]",
-        "thalvane --demo-toolkit [--headless --script FILE]"},
+        "thalvane --demo-toolkit [--headless --script FILE]",
+        "thalvane --record FILE [any of the starts above but --demo-toolkit]",
+        "thalvane --replay FILE [--headless] [--base DIR] [--fullscreen] [--scale N]"},
        "start the game in a window, or headless driven by a script; --scenario N opens the battle window of "
        "record N of the catalogue at turn 0, --load FILE resumes a saved game in its battle window; "
-       "--demo-toolkit shows the toolkit's demo form",
+       "--demo-toolkit shows the toolkit's demo form; --record FILE writes the game's start and every input "
+       "event into FILE as it is played, --replay FILE plays such a game again (docs/replay.md)",
        start_game},
       {"setup",
        {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
@@ -92,13 +125,19 @@ std::string help_text() {
       "\nOptions:\n"
       "  --base DIR   read the data tree from DIR (default: the current folder when it\n"
       "               holds one, else the installed tree, else the build's)\n"
-      "  --headless   no window, no sound, a virtual clock; needs --script\n"
+      "  --headless   no window, no sound, a virtual clock; needs --script or --replay\n"
       "  --script FILE  drive the program by the script FILE (docs/script.md); exit status\n"
       "               1 when a check fails, 2 when the script has a bad line\n"
       "  --fullscreen start in fullscreen (F11 or Alt+Enter toggles it)\n"
       "  --scale N    show the 800 x 600 screen N times enlarged (0: as large as fits)\n"
       "  --developer  with --scenario or --load: the battle window shows the developer's\n"
       "               INFO button (the service panel) and the score label\n"
+      "  --record FILE  write the game into FILE as it is played: how it started, the\n"
+      "               clock, every input event; a saved game given by --load goes in whole\n"
+      "  --replay FILE  play the game recorded in FILE again; in a window, the window\n"
+      "               stays open for you at its end; with --headless the program ends\n"
+      "               there (exit status 1 when the replay went another way, 2 for a\n"
+      "               damaged or foreign file)\n"
       "  --help       print this text\n"
       "  --version    print the version and the build\n";
   return text;

@@ -44,12 +44,14 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
   std::optional<platform::Script> script;
   if (options.script && !(script = read_script(*options.script))) return 2;
   platform::ScriptedBackend scripted(backend);
-  Backend& used = script && !headless ? static_cast<Backend&>(scripted) : backend;
-  Application app(used);
+  Backend& scripted_or_not = script && !headless ? static_cast<Backend&>(scripted) : backend;
+  Application app(options.layer ? options.layer->wrap(scripted_or_not) : scripted_or_not);
+  if (options.layer) options.layer->started(app, headless != nullptr);
   std::optional<platform::ScriptRunner> runner;
   if (script) {
     platform::RecordingDesktop& desktop = headless ? headless->recording_desktop() : scripted.recording_desktop();
-    runner.emplace(app, backend.clock(), desktop, std::move(*script), *options.script);
+    // A recorded game's script waits on the game's clock, which a replay rebuilds.
+    runner.emplace(app, app.backend().clock(), desktop, std::move(*script), *options.script);
     auto source = [&runner] { return runner->next_event(); };
     if (headless) headless->set_event_source(source);
     else scripted.set_source(source);
@@ -57,8 +59,11 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
   const int status = play(app);
   if (headless) headless->set_event_source({});
   const std::string outcome = runner ? runner->outcome() : "";
-  if (!outcome.empty()) std::cerr << "thalvane: " << outcome << "\n";
-  return outcome.empty() ? status : 1;
+  const std::string layer_outcome = options.layer ? options.layer->outcome() : "";
+  for (const std::string& said : {outcome, layer_outcome}) {
+    if (!said.empty()) std::cerr << "thalvane: " << said << "\n";
+  }
+  return outcome.empty() && layer_outcome.empty() ? status : 1;
 }
 
 }  // namespace
@@ -73,7 +78,7 @@ int run_session(const SessionOptions& options, const FirstForm& first_form) {
 
 int run_session_with(const SessionOptions& options, const Play& play) {
   if (options.headless) {
-    if (!options.script) {
+    if (!options.script && !(options.layer && options.layer->gives_input())) {
       std::cerr << "thalvane: --headless needs --script FILE to drive it\n";
       return 2;
     }

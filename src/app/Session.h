@@ -12,11 +12,27 @@
 
 namespace thalvane::app {
 
+// A layer between the backend and the application: the recorder of
+// --record or the replay of --replay (RecordReplay.h).
+class BackendLayer {
+ public:
+  virtual ~BackendLayer() = default;
+  // The layer over backend, owned by the layer.
+  virtual platform::Backend& wrap(platform::Backend& backend) = 0;
+  // The application runs on the layer from now on (headless: no window).
+  virtual void started(platform::Application& app, bool headless) = 0;
+  // Whether the layer gives the input itself, so that a headless run needs no script.
+  virtual bool gives_input() const = 0;
+  // After the run: "" when all went well, else what went wrong.
+  virtual std::string outcome() = 0;
+};
+
 struct SessionOptions {
   bool headless = false;
   std::optional<std::string> script;  // a script file (docs/script.md)
   bool fullscreen = false;
   int scale = 0;                      // the window's scale, 0: the largest that fits
+  BackendLayer* layer = nullptr;      // records or replays the session; must outlive the run
 };
 
 // Makes the first form of the run.

@@ -56,6 +56,7 @@ there is no luck in battle: every shot hits.</p>
 <li><a href="#saving">Saved games and where files go</a></li>
 <li><a href="#units">Unit classes</a></li>
 <li><a href="#options">Options and settings</a></li>
+<li><a href="#replay">Recording and replaying a game</a></li>
 </ol>
 </nav>
 
@@ -411,6 +412,26 @@ sends your score tables; empty: your mail program asks</td></tr>
 <code>$XDG_CONFIG_HOME/thalvane/settings.ini</code> when that is set), a short text file you may also edit
 by hand. A line the game does not understand is skipped with a note on the terminal, never a refusal to
 start.</p>
+<h2 id="replay">18. Recording and replaying a game</h2>
+<p>Start Thalvane from a terminal with <code>--record FILE</code> to write the game into a file while
+you play it: how it started, its clock and every click and key. <code>thalvane --replay FILE</code>
+plays it again, move for move, to the very same game: the enemy does what it did, and a game saved
+during it comes out the same. The window shows the replay at the pace you played; your mouse and keys
+are ignored until the record is spent, and then the game is yours to play on. Closing the window stops
+the replay.</p>
+<table>
+<tr><th>Command</th><th>What it does</th></tr>
+<tr><td><code>thalvane --record tonight.replay</code></td><td>start at the main menu and record</td></tr>
+<tr><td><code>thalvane --record t.replay --scenario 12</code></td><td>record a mission set up straight
+away (<code>--difficulty</code> and <code>--seed</code> go with it)</td></tr>
+<tr><td><code>thalvane --record t.replay --load FILE</code></td><td>record a saved game resumed; the
+record keeps a copy of the saved game</td></tr>
+<tr><td><code>thalvane --replay t.replay</code></td><td>play the record again in a window</td></tr>
+<tr><td><code>thalvane --replay t.replay --headless</code></td><td>play it again without a window</td></tr>
+</table>
+<p>The record is written as you play, so a crash keeps everything up to it. A replay plays in the same
+version of Thalvane that recorded it; a damaged file, or one of another version, is refused with the
+reason. A replay writes what the game wrote: it saves its games again under their names.</p>
 
 <p class="tip">Good hunting, Commander.</p>
 </body>
