@@ -123,9 +123,6 @@ Bitmap SurfacePainter::read() {
 }  // namespace
 
 std::unique_ptr<Painter> make_surface_painter(SDL_Window* window, int fixed_scale) {
-  // Without this SDL would draw the surface itself through a GL texture,
-  // loading the GPU driver after all; a player's own setting still wins.
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   if (!SDL_GetWindowSurface(window)) return nullptr;
   auto painter = std::make_unique<SurfacePainter>(window, fixed_scale);
   if (!painter->usable()) return nullptr;

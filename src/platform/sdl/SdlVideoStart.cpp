@@ -1,4 +1,4 @@
-// Starting SDL's video part without starting a session bus on the way.
+// Starting SDL's video part: its hints, and no session bus started on the way.
 #include <cstdlib>
 #include <filesystem>
 
@@ -32,6 +32,10 @@ bool start_video() {
   // A turn-based game may wait for its player a long time: the screen
   // saver stays allowed, which SDL would otherwise block.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A window's surface is sent to the window system as it is: SDL would
+  // otherwise draw it through a GL texture, loading the GPU driver after
+  // all. A player's own setting of the variable still wins.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const bool without_bus = !has_session_bus();
   if (without_bus) setenv(kBusVariable, "disabled:", 1);
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
