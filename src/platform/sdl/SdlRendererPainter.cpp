@@ -8,7 +8,7 @@ namespace {
 
 class RendererPainter final : public Painter {
  public:
-  RendererPainter(SDL_Renderer* renderer, SDL_Texture* texture, int fixed_scale)
+  RendererPainter(SDL_Renderer* renderer, SDL_Texture* texture, const int& fixed_scale)
       : renderer_(renderer), texture_(texture), fixed_scale_(fixed_scale) {}
   ~RendererPainter() override;
   RendererPainter(const RendererPainter&) = delete;
@@ -25,7 +25,7 @@ class RendererPainter final : public Painter {
 
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
-  int fixed_scale_;
+  const int& fixed_scale_;  // the screen's
   bool has_frame_ = false;
 };
 
@@ -82,7 +82,7 @@ std::string RendererPainter::name() const {
 
 }  // namespace
 
-std::unique_ptr<Painter> make_renderer_painter(SDL_Window* window, int fixed_scale, std::string& error) {
+std::unique_ptr<Painter> make_renderer_painter(SDL_Window* window, const int& fixed_scale, std::string& error) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                                       kSurfaceWidth, kSurfaceHeight)

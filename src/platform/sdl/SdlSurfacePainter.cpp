@@ -26,7 +26,7 @@ RowSpan changed_rows(const Bitmap& before, const Bitmap& after) {
 
 class SurfacePainter final : public Painter {
  public:
-  SurfacePainter(SDL_Window* window, int fixed_scale);
+  SurfacePainter(SDL_Window* window, const int& fixed_scale);
   ~SurfacePainter() override { SDL_FreeSurface(frame_view_); }
   SurfacePainter(const SurfacePainter&) = delete;
   SurfacePainter& operator=(const SurfacePainter&) = delete;
@@ -46,7 +46,7 @@ class SurfacePainter final : public Painter {
   void draw_rows(SDL_Surface* target, RowSpan rows);
 
   SDL_Window* window_;
-  int fixed_scale_;
+  const int& fixed_scale_;  // the screen's
   Bitmap last_{kSurfaceWidth, kSurfaceHeight, colors::black};
   SDL_Surface* frame_view_;  // last_'s pixels as an SDL surface, for the blitter
   bool has_frame_ = false;
@@ -54,7 +54,7 @@ class SurfacePainter final : public Painter {
   PixelSize drawn_size_;
 };
 
-SurfacePainter::SurfacePainter(SDL_Window* window, int fixed_scale)
+SurfacePainter::SurfacePainter(SDL_Window* window, const int& fixed_scale)
     : window_(window), fixed_scale_(fixed_scale),
       frame_view_(SDL_CreateRGBSurfaceWithFormatFrom(last_.data(), kSurfaceWidth, kSurfaceHeight, 32,
                                                      kSurfaceWidth * 4, SDL_PIXELFORMAT_RGB888)) {}
@@ -122,7 +122,7 @@ Bitmap SurfacePainter::read() {
 
 }  // namespace
 
-std::unique_ptr<Painter> make_surface_painter(SDL_Window* window, int fixed_scale) {
+std::unique_ptr<Painter> make_surface_painter(SDL_Window* window, const int& fixed_scale) {
   if (!SDL_GetWindowSurface(window)) return nullptr;
   auto painter = std::make_unique<SurfacePainter>(window, fixed_scale);
   if (!painter->usable()) return nullptr;

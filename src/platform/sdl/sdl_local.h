@@ -48,10 +48,11 @@ class Painter {
 
 // Draws on the window's own surface, which needs no GPU driver; nullptr
 // when the window has none (some video drivers draw only through GL).
-std::unique_ptr<Painter> make_surface_painter(SDL_Window* window, int fixed_scale);
+// fixed_scale is the screen's, read at each frame; it outlives the painter.
+std::unique_ptr<Painter> make_surface_painter(SDL_Window* window, const int& fixed_scale);
 // Draws through an SDL renderer and a streaming texture; nullptr with error
 // set when no renderer can be made.
-std::unique_ptr<Painter> make_renderer_painter(SDL_Window* window, int fixed_scale, std::string& error);
+std::unique_ptr<Painter> make_renderer_painter(SDL_Window* window, const int& fixed_scale, std::string& error);
 
 // The window, the painter that fills it and the mouse cursors.
 class Screen {
@@ -69,6 +70,10 @@ class Screen {
   void show_again() { painter_->redraw(); }
   void set_fullscreen(bool on);
   bool is_fullscreen() const;
+  // A whole scale (0: the largest that fits); the window takes its size
+  // when it is not fullscreen.
+  void set_scale(int scale);
+  int scale() const { return fixed_scale_; }
   void set_cursor(Cursor cursor);
   // The surface point under a window point, clamped onto the surface.
   SurfacePoint to_surface(int window_x, int window_y) const;
@@ -76,7 +81,8 @@ class Screen {
   std::string painter_name() const { return painter_->name(); }
 
  private:
-  bool create_window(const SdlOptions& options, std::string& error);
+  bool create_window(std::string& error);
+  void size_window();
   bool create_painter(std::string& error);
 
   SDL_Window* window_ = nullptr;
@@ -97,15 +103,19 @@ class Audio final : public AudioOut {
 
   void play_wav(const std::filesystem::path& file) override;
   void stop() override;
+  void set_volume(int percent) override;
   bool is_open() const { return device_ != 0; }
   std::uint32_t queued_bytes() const;
 
  private:
   // The file converted to the device's format; false when it cannot be read.
   bool load(const std::filesystem::path& file, std::vector<std::uint8_t>& pcm) const;
+  // The samples at the volume.
+  std::vector<std::uint8_t> at_volume(const std::vector<std::uint8_t>& pcm) const;
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};
+  int volume_ = 100;
 };
 
 // Real time, with waits that keep pumping the window's events (pump is
