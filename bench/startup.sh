@@ -5,7 +5,8 @@
 #     2500 ms pause and its 100 ms tick passes on the virtual clock, so the
 #     wall time is the start-up's own work;
 #   - the same in a real window under Xvfb (when xvfb-run is there), less
-#     the 100 ms tick; a key cuts the pause;
+#     the 100 ms tick; a key cuts the pause; and the peak resident memory
+#     of that run;
 #   - the peak resident memory of a game from the start to the battle window
 #     of the largest map (FREE HUNT USN, 96 x 96), LOAD GAME of its set-up
 #     save through the briefing and the picture screen.
@@ -36,14 +37,16 @@ median_ms() {
 
 echo "start-up to the main menu, headless: $(median_ms "$thalvane" --headless --script bench/menu.script --base "$tree") ms (median of $runs)"
 if command -v xvfb-run >/dev/null; then
-  # The virtual X server's own start is timed apart and taken off.
-  server=$(median_ms xvfb-run -a -s "-screen 0 1700x1300x24" true)
-  in_window() {
-    SDL_AUDIODRIVER=dummy median_ms xvfb-run -a -s "-screen 0 1700x1300x24" "$thalvane" --script "$1" --base "$tree"
-  }
-  first=$(in_window bench/first_window.script)
-  window=$(in_window bench/menu_window.script)
-  echo "start-up to the main menu, window: $((window - server - 100)) ms (median of $runs, less the X server's start ($server ms) and the 100 ms tick), of which $((first - server)) ms until the first window shows"
+  # The window's runs share one virtual X server, as a desktop's programs
+  # share theirs, so that the server's own start is in none of them.
+  export runs thalvane tree
+  result=$(SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1700x1300x24" bash -c "$(declare -f median_ms)"'
+    first=$(median_ms "$thalvane" --script bench/first_window.script --base "$tree")
+    window=$(median_ms "$thalvane" --script bench/menu_window.script --base "$tree")
+    peak=$(/usr/bin/time -f "%M" "$thalvane" --script bench/menu_window.script --base "$tree" 2>&1 >/dev/null | tail -1)
+    echo "$first $window $peak"')
+  read -r first window peak <<<"$result"
+  echo "start-up to the main menu, window: $((window - 100)) ms (median of $runs, less the 100 ms tick), of which $first ms until the first window shows; peak resident memory $((peak / 1024)) MB"
 fi
 if [ -f bench/largest_map.script ]; then
   peak=$(/usr/bin/time -f "%M" "$thalvane" --headless --script bench/largest_map.script --base "$tree" 2>&1 >/dev/null | tail -1)

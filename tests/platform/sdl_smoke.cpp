@@ -1,5 +1,6 @@
 // The window smoke test: opens the SDL window, presents a test pattern and
-// reads the window's pixels back (scale and letterbox), sends window-system
+// reads the window's pixels back (scale and letterbox, a frame that changes
+// in a strip), sends window-system
 // events through the backend (mouse mapping, keys, fullscreen, close, a
 // close during a pause), and plays sound when a device is there. Exit 0 when every check held, 77 when
 // told to skip.
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +69,31 @@ void check_window_shows_pattern(SdlBackend& backend, const std::string& when) {
   if (shown.x > 0) check(window.color_at(shown.x - 1, shown.y) == colors::black, when + ": no letterbox on the left");
   std::printf("sdl_window_smoke: %s: window %dx%d, surface at %d,%d scale %d\n", when.c_str(), window.width(),
               window.height(), shown.x, shown.y, scale);
+}
+
+// A frame that differs from the last in a strip of rows shows the strip
+// where the whole frame would put it, and the rest as it was.
+void check_changed_strip(SdlBackend& backend) {
+  Bitmap changed = test_pattern();
+  constexpr int kFirst = 290, kEnd = 310;  // across the quadrants' border
+  for (int y = kFirst; y < kEnd; ++y) {
+    for (int x = 0; x < kSurfaceWidth; ++x) changed.set(x, y, colors::aqua.pixel());
+  }
+  backend.present(changed);
+  const Bitmap window = backend.read_window();
+  const ShownRect shown = fit_surface(window.width(), window.height());
+  const int scale = std::max(shown.width / kSurfaceWidth, 1);
+  for (const int y : {kFirst - 1, kFirst, kEnd - 1, kEnd}) {
+    for (const int x : {0, kSurfaceWidth - 1}) {
+      for (const int corner : {0, scale - 1}) {  // both ends of the pixel's block
+        const Color got = window.color_at(shown.x + x * scale + corner, shown.y + y * scale + corner);
+        check(got == changed.color_at(x, y), "a changed strip: surface pixel " + std::to_string(x) + "," +
+                                                 std::to_string(y) + " shows " + show(got));
+      }
+    }
+  }
+  backend.present(test_pattern());
+  check_window_shows_pattern(backend, "after a changed strip");
 }
 
 SDL_Event key_event(Uint32 type, SDL_Keycode sym, Uint16 mod) {
@@ -282,17 +309,23 @@ int main(int argc, char** argv) {
     std::printf("sdl_window_smoke skipped: %s\n", args[1].c_str());
     return 77;
   }
-  const bool expect_sound = !args.empty() && args[0] == "--expect-sound";
-  const bool expect_silence = !args.empty() && args[0] == "--expect-silence";
+  const auto has = [&args](const char* flag) { return std::find(args.begin(), args.end(), flag) != args.end(); };
+  const bool expect_sound = has("--expect-sound");
+  const bool expect_silence = has("--expect-silence");
+  // The window's own surface, unless SDL_RENDER_DRIVER asks for a renderer.
+  const char* renderer = std::getenv("SDL_RENDER_DRIVER");
+  const std::string expected_painter = renderer ? renderer : "window surface";
   std::string error;
   auto backend = make_sdl_backend(SdlOptions{}, error);
   if (!backend) {
     std::fprintf(stderr, "sdl_window_smoke: FAILED: %s\n", error.c_str());
     return 1;
   }
+  check(backend->painter_name() == expected_painter, "the window is drawn by " + backend->painter_name());
   backend->present(test_pattern());
   backend->clock().wait(300);
   check_window_shows_pattern(*backend, "window");
+  check_changed_strip(*backend);
   check_resized_windows(*backend);
   check_keys(*backend);
   check_text(*backend);

@@ -31,14 +31,8 @@ MouseButton button_of(Uint8 sdl_button) {
 // SDL's video part for the lifetime of the backend; declared first, so it
 // ends after everything that uses it.
 struct VideoSession {
-  VideoSession() {
-    // A turn-based game may wait for its player a long time: the screen
-    // saver stays allowed, which SDL would otherwise block.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  }
   ~VideoSession() { SDL_Quit(); }
-  bool started = false;
+  bool started = sdl::start_video();
 };
 
 class SdlBackendImpl final : public SdlBackend {
@@ -68,6 +62,7 @@ class SdlBackendImpl final : public SdlBackend {
   bool is_fullscreen() const override { return screen_.is_fullscreen(); }
   bool has_sound() const override { return audio_->is_open(); }
   std::uint32_t queued_sound_bytes() const override { return audio_->queued_bytes(); }
+  std::string painter_name() const override { return screen_.painter_name(); }
 
  private:
   // Waits up to timeout_ms for window events and handles all that came.

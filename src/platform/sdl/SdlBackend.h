@@ -29,6 +29,8 @@ class SdlBackend : public Backend {
   virtual bool has_sound() const = 0;
   // Bytes of sound waiting to be played, for checks.
   virtual std::uint32_t queued_sound_bytes() const = 0;
+  // What draws the window: "window surface" or the name of SDL's renderer.
+  virtual std::string painter_name() const = 0;
 };
 
 // Opens the window and, when one opens, the audio device. nullptr with error

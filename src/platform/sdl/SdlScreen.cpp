@@ -1,5 +1,5 @@
 // The window: sized to a whole multiple of the surface that fits the
-// screen, the frame drawn centred and letterboxed with nearest filtering.
+// screen, filled by a painter, with the game's three cursors.
 #include <algorithm>
 #include <cassert>
 
@@ -11,8 +11,7 @@ Screen::~Screen() {
   for (SDL_Cursor* cursor : cursors_) {
     if (cursor) SDL_FreeCursor(cursor);
   }
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  painter_.reset();  // its renderer or surface goes before the window
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -47,19 +46,19 @@ void Screen::set_scale(int scale) {
   show_again();
 }
 
+// The window's own surface, unless the player has asked SDL for a renderer
+// (SDL_RENDER_DRIVER): a renderer on GL loads the GPU driver (under a
+// software GL the whole of a compiler), which takes longer than the rest of
+// the start, to scale one 800 x 600 picture.
+bool Screen::create_painter(std::string& error) {
+  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) painter_ = make_surface_painter(window_, fixed_scale_);
+  if (!painter_) painter_ = make_renderer_painter(window_, fixed_scale_, error);
+  return painter_ != nullptr;
+}
+
 bool Screen::open(const SdlOptions& options, std::string& error) {
   fixed_scale_ = options.scale;
-  if (!create_window(error)) return false;
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSurfaceWidth,
-                                 kSurfaceHeight);
-  }
-  if (!texture_) {
-    error = std::string("cannot draw in the window: ") + SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  if (!create_window(error) || !create_painter(error)) return false;
   cursors_ = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW), SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_CROSSHAIR),
               SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)};
   if (options.fullscreen) set_fullscreen(true);
@@ -67,35 +66,9 @@ bool Screen::open(const SdlOptions& options, std::string& error) {
   return true;
 }
 
-ShownRect Screen::shown() const {
-  int width = kSurfaceWidth, height = kSurfaceHeight;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  return fit_surface(width, height, fixed_scale_);
-}
-
-void Screen::draw_frame() {
-  // The renderer learns of size changes from window events, which going
-  // fullscreen does not always send: the viewport is set to the whole
-  // output every frame.
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  if (!has_frame_) return;
-  const ShownRect rect = shown();
-  const SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-}
-
 void Screen::present(const Bitmap& surface) {
   assert(surface.width() == kSurfaceWidth && surface.height() == kSurfaceHeight);
-  SDL_UpdateTexture(texture_, nullptr, surface.data(), kSurfaceWidth * 4);
-  has_frame_ = true;
-  show_again();
-}
-
-void Screen::show_again() {
-  draw_frame();
-  SDL_RenderPresent(renderer_);
+  painter_->present(surface);
 }
 
 void Screen::set_fullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
@@ -108,23 +81,13 @@ void Screen::set_cursor(Cursor cursor) {
 }
 
 SurfacePoint Screen::to_surface(int window_x, int window_y) const {
-  int window_width = 1, window_height = 1, output_width = 1, output_height = 1;
+  int window_width = 1, window_height = 1;
   SDL_GetWindowSize(window_, &window_width, &window_height);
-  SDL_GetRendererOutputSize(renderer_, &output_width, &output_height);
+  const PixelSize output = painter_->output_size();
   // Window points and output pixels differ on screens that scale windows.
-  const int x = window_width > 0 ? window_x * output_width / window_width : window_x;
-  const int y = window_height > 0 ? window_y * output_height / window_height : window_y;
-  return output_to_surface(shown(), x, y);
-}
-
-Bitmap Screen::read_window() {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  Bitmap pixels(width, height, colors::black);
-  draw_frame();
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
-  SDL_RenderPresent(renderer_);
-  return pixels;
+  const int x = window_width > 0 ? window_x * output.width / window_width : window_x;
+  const int y = window_height > 0 ? window_y * output.height / window_height : window_y;
+  return output_to_surface(fit_surface(output.width, output.height, fixed_scale_), x, y);
 }
 
 }  // namespace thalvane::platform::sdl

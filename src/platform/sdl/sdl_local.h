@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,40 @@ namespace thalvane::platform::sdl {
 int key_for(SDL_Keycode sym);
 Modifiers modifiers_of(std::uint16_t sdl_mod);
 
-// The window, its renderer and the streaming texture holding the last frame.
+// Starts SDL's video; false when no window system can be reached.
+bool start_video();
+
+// A window's size in output pixels.
+struct PixelSize {
+  int width = 0, height = 0;
+};
+
+// Draws the game's frames into a window: the 800 x 600 surface where the
+// fitting rule puts it (SurfaceFit.h), nearest-neighbour scaled, the rest
+// black.
+class Painter {
+ public:
+  virtual ~Painter() = default;
+  // Shows frame and keeps it as the last frame.
+  virtual void present(const Bitmap& frame) = 0;
+  // Draws the last frame again in full (after an expose or a resize).
+  virtual void redraw() = 0;
+  virtual PixelSize output_size() const = 0;
+  // The window's pixels as they now show.
+  virtual Bitmap read() = 0;
+  // "window surface", or the name of SDL's renderer.
+  virtual std::string name() const = 0;
+};
+
+// Draws on the window's own surface, which needs no GPU driver; nullptr
+// when the window has none (some video drivers draw only through GL).
+// fixed_scale is the screen's, read at each frame; it outlives the painter.
+std::unique_ptr<Painter> make_surface_painter(SDL_Window* window, const int& fixed_scale);
+// Draws through an SDL renderer and a streaming texture; nullptr with error
+// set when no renderer can be made.
+std::unique_ptr<Painter> make_renderer_painter(SDL_Window* window, const int& fixed_scale, std::string& error);
+
+// The window, the painter that fills it and the mouse cursors.
 class Screen {
  public:
   Screen() = default;
@@ -30,10 +64,10 @@ class Screen {
 
   // Opens the window; false with error set when it cannot.
   bool open(const SdlOptions& options, std::string& error);
-  // Uploads the surface and shows it.
+  // Shows the surface.
   void present(const Bitmap& surface);
   // Shows the last frame again (after an expose or a resize).
-  void show_again();
+  void show_again() { painter_->redraw(); }
   void set_fullscreen(bool on);
   bool is_fullscreen() const;
   // A whole scale (0: the largest that fits); the window takes its size
@@ -43,20 +77,18 @@ class Screen {
   void set_cursor(Cursor cursor);
   // The surface point under a window point, clamped onto the surface.
   SurfacePoint to_surface(int window_x, int window_y) const;
-  Bitmap read_window();
+  Bitmap read_window() { return painter_->read(); }
+  std::string painter_name() const { return painter_->name(); }
 
  private:
   bool create_window(std::string& error);
   void size_window();
-  ShownRect shown() const;
-  void draw_frame();
+  bool create_painter(std::string& error);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<Painter> painter_;
   std::array<SDL_Cursor*, 3> cursors_{};
   int fixed_scale_ = 0;
-  bool has_frame_ = false;
 };
 
 // Sound from a queue on the default device: a play replaces whatever is
