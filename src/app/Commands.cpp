@@ -27,8 +27,9 @@ int start_game(ArgReader& args) {
   const bool demo = args.take_flag("--demo-toolkit");
   const auto base = args.take_value("--base");
   const auto quick = take_quick_start(args);
-  if (!args.finish() || (quick && quick->scenario && quick->load)) {
-    std::cerr << "thalvane: " << (args.error().empty() ? "give --scenario or --load, not both" : args.error()) << "\n";
+  if (!args.finish() || (quick && !names_one_game(*quick))) {
+    std::cerr << "thalvane: " << (args.error().empty() ? "give one of --scenario, --load and --continue" : args.error())
+              << "\n";
     return 2;
   }
   if (demo) return run_toolkit_demo(session);
@@ -55,10 +56,11 @@ const std::vector<Command>& commands() {
        {"thalvane [--base DIR] [--fullscreen] [--scale N]", "thalvane --headless --script FILE [--base DIR]",
         "thalvane --scenario N [--difficulty D] [--seed S] [--developer] [--headless --script FILE]",
         "thalvane --load FILE [--developer] [--headless --script FILE]",
+        "thalvane --continue [--developer] [--headless --script FILE]",
         "thalvane --demo-toolkit [--headless --script FILE]"},
        "start the game in a window, or headless driven by a script; --scenario N opens the battle window of "
-       "record N of the catalogue at turn 0, --load FILE resumes a saved game in its battle window; "
-       "--demo-toolkit shows the toolkit's demo form",
+       "record N of the catalogue at turn 0, --load FILE resumes a saved game in its battle window, "
+       "--continue the newest autosave (the main menu when there is none); --demo-toolkit shows the toolkit's demo form",
        start_game},
       {"setup",
        {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
@@ -94,8 +96,8 @@ std::string help_text() {
       "               1 when a check fails, 2 when the script has a bad line\n"
       "  --fullscreen start in fullscreen (F11 or Alt+Enter toggles it)\n"
       "  --scale N    show the 800 x 600 screen N times enlarged (0: as large as fits)\n"
-      "  --developer  with --scenario or --load: the battle window shows the developer's\n"
-      "               INFO button (the service panel) and the score label\n"
+      "  --developer  with --scenario, --load or --continue: the battle window shows\n"
+      "               the developer's INFO button (the service panel) and the score label\n"
       "  --help       print this text\n"
       "  --version    print the version and the build\n";
   return text;

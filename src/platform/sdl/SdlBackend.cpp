@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/EventQueue.h"
+#include "platform/core/EndRequest.h"
 #include "platform/XdgDesktop.h"
 #include "platform/sdl/sdl_local.h"
 
@@ -35,6 +36,9 @@ struct VideoSession {
     // A turn-based game may wait for its player a long time: the screen
     // saver stays allowed, which SDL would otherwise block.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The end signals are the program's own (EndRequest.h): SDL would turn
+    // them into a click on the close box, which asks the player.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
   ~VideoSession() { SDL_Quit(); }
@@ -118,6 +122,7 @@ void SdlBackendImpl::pump(int timeout_ms) {
 void SdlBackendImpl::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: queue_.push(event_of(EventKind::close_requested)); break;
+    case SDL_APP_TERMINATING: request_end(); break;
     case SDL_WINDOWEVENT: handle_window(event.window); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: handle_key(event.key); break;
