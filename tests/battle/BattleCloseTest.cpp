@@ -140,7 +140,7 @@ TEST(BattleAutosave, AnEndRequestSavesTheBattleWithoutAskingAndEndsTheProgram) {
   Square moved{};
   w.open().then([&] { moved = highlighted_square(w.s()); });
   w.ui().click_where([&] { return w.centre_of(moved.column, moved.row); }, platform::MouseButton::right);
-  w.ui().then([&] { platform::request_end(); });
+  w.ui().then([&] { platform::request_end(); }).wait(10);  // the loop takes it at its next round
   w.run();
   platform::forget_end_request();
   EXPECT_TRUE(w.app().quitting());
