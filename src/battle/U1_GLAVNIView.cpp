@@ -5,6 +5,7 @@
 
 #include "battle/U1_GLAVNI.h"
 #include "gui/SoundEffects.h"
+#include "platform/core/EndRequest.h"
 #include "platform/ui/Dialogs.h"
 
 namespace thalvane {
@@ -120,8 +121,11 @@ void U1_GLAVNI::wait_for_target(std::uint16_t, const std::function<bool()>& chos
   app().run_until([&] { return chosen() || !visible(); });
 }
 
+// Asked to end, the program takes the request in its next event loop: the
+// enemy phase runs on to the next player phase without its pauses, and
+// that phase's autosave is the one kept.
 void U1_GLAVNI::pause(int ms) {
-  if (!app().quitting() && visible()) g_.clock->wait(ms);
+  if (!app().quitting() && !platform::end_requested() && visible()) g_.clock->wait(ms);
 }
 
 void U1_GLAVNI::play_effect(int n) { thalvane::play_effect(app(), g_.base, static_cast<std::uint8_t>(n)); }

@@ -154,6 +154,28 @@ TEST(BattleAutosave, AnEndRequestSavesTheBattleWithoutAskingAndEndsTheProgram) {
   EXPECT_EQ(unit(loaded.s, kCruiser).Y, moved.row);
 }
 
+// Asked to end in the enemy phase, which no event loop interrupts: the
+// phase runs on without its pauses, and the next player phase's autosave
+// is the game kept.
+TEST(BattleAutosave, AnEndRequestInTheEnemyPhaseKeepsTheNextPlayerPhase) {
+  BattleWindowRig w;
+  w.app().on_end_request = [&] { w.battle.on_end_request(); };
+  std::uint64_t enemy_phase_ms = 0;
+  w.open().then([&] {
+    platform::request_end();
+    const std::uint64_t before = w.app().clock().monotonic_ms();
+    end_player_phase(w.g());
+    enemy_phase_ms = w.app().clock().monotonic_ms() - before;
+  });
+  w.run();
+  platform::forget_end_request();
+  EXPECT_TRUE(w.app().quitting());
+  EXPECT_LT(enemy_phase_ms, 1000u) << "its banners alone pause 1900 ms";
+  const auto autosaves = list_autosaves(autosave_folder(w.g().base));
+  ASSERT_EQ(autosaves.size(), 2u) << "the two phases' autosaves; the ending's is the second's game";
+  EXPECT_EQ(stored_turn_of(autosaves[0]), 1) << "its load goes on with turn 2";
+}
+
 TEST(BattleEnd, WithoutTheMissionEndScreenTheResultIsToldAndTheWindowCloses) {
   BattleWindowRig w;
   w.open().then([&] { QuitMission(w.g()); });
