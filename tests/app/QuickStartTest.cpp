@@ -8,6 +8,7 @@
 
 #include "app/Commands.h"
 #include "app/QuickStart.h"
+#include "platform/ScopedEnv.h"
 #include "platform/TempFolder.h"
 #include "setup/Autosaves.h"
 #include "support/ScreenFixture.h"
@@ -60,8 +61,12 @@ int run_continue(const testing::LinkedDataTree& tree, const std::string& script,
 // The loading screen, then the menu.
 constexpr const char* kThenTheMenu = "wait 3000\nexpect-form TF2_MENI\nexpect-enabled sbtLOAD\n";
 
+// As a new player finds it: an installed tree and an empty user folder.
 TEST(Continue, WithoutAnAutosaveSaysSoAndOpensTheMenu) {
   const testing::LinkedDataTree tree;
+  std::ofstream(tree.root() / platform::kInstalledTreeMark);
+  const platform::testing::TempFolder user;
+  const platform::testing::ScopedEnv data_home("XDG_DATA_HOME", user.path().string());
   std::string said;
   const int status = run_continue(tree,
                                   std::string("expect-form dialog\nexpect-text \"There is no autosave to continue yet\"\n"
@@ -69,6 +74,7 @@ TEST(Continue, WithoutAnAutosaveSaysSoAndOpensTheMenu) {
                                   said);
   EXPECT_EQ(status, 0) << said;
   EXPECT_NE(said.find(kNoAutosave), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::is_directory(user.path() / "thalvane" / "SAVE" / "autosave")) << "looked for in the user's folder";
 }
 
 TEST(Continue, GoesOnWithTheNewestAutosaveInItsBattleWindow) {
