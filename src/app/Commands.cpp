@@ -60,7 +60,8 @@ const std::vector<Command>& commands() {
         "thalvane --demo-toolkit [--headless --script FILE]"},
        "start the game in a window, or headless driven by a script; --scenario N opens the battle window of "
        "record N of the catalogue at turn 0, --load FILE resumes a saved game in its battle window, "
-       "--continue the newest autosave (the main menu when there is none); --demo-toolkit shows the toolkit's demo form",
+       "--continue the newest autosave (the main menu when there is none); --demo-toolkit shows the "
+       "toolkit's demo form",
        start_game},
       {"setup",
        {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},

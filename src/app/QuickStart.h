@@ -3,8 +3,9 @@
 // at turn 0; `--load FILE` resumes a saved game as LOAD GAME does, straight
 // into the battle window; `--continue` resumes the newest autosave so, and
 // where there is none (or it cannot be loaded) says so and opens the main
-// menu. The graphics set is loaded first, as the loading screen loads it. `--developer` leaves the release flag at 0, which shows
-// the battle window's developer controls.
+// menu. The graphics set is loaded first, as the loading screen loads it.
+// `--developer` leaves the release flag at 0, which shows the battle
+// window's developer controls.
 #pragma once
 
 #include <cstdint>

@@ -16,8 +16,8 @@ namespace thalvane {
 // running turn). Empty when it is saved, else why not.
 std::string autosave(const Game& g);
 
-// Autosaves g and says so in a sentence for the player: where it was saved,
-// or why it could not be.
+// Autosaves g and says so in a sentence for the player: where LOAD GAME
+// lists it, or why it could not be saved.
 std::string autosave_on_closing(const Game& g);
 
 }  // namespace thalvane

@@ -53,7 +53,8 @@ int run_continue(const testing::LinkedDataTree& tree, const std::string& script,
   const std::filesystem::path file = tree.root() / "continue.script";
   std::ofstream(file) << script;
   ::testing::internal::CaptureStderr();
-  const int status = run_thalvane({"--continue", "--headless", "--script", file.string(), "--base", tree.root().string()});
+  const int status =
+      run_thalvane({"--continue", "--headless", "--script", file.string(), "--base", tree.root().string()});
   said = ::testing::internal::GetCapturedStderr();
   return status;
 }
@@ -68,13 +69,13 @@ TEST(Continue, WithoutAnAutosaveSaysSoAndOpensTheMenu) {
   const platform::testing::TempFolder user;
   const platform::testing::ScopedEnv data_home("XDG_DATA_HOME", user.path().string());
   std::string said;
-  const int status = run_continue(tree,
-                                  std::string("expect-form dialog\nexpect-text \"There is no autosave to continue yet\"\n"
-                                              "key Enter\n") + kThenTheMenu,
-                                  said);
+  const std::string script =
+      std::string("expect-form dialog\nexpect-text \"There is no autosave to continue yet\"\nkey Enter\n") + kThenTheMenu;
+  const int status = run_continue(tree, script, said);
   EXPECT_EQ(status, 0) << said;
   EXPECT_NE(said.find(kNoAutosave), std::string::npos) << said;
-  EXPECT_TRUE(std::filesystem::is_directory(user.path() / "thalvane" / "SAVE" / "autosave")) << "looked for in the user's folder";
+  EXPECT_TRUE(std::filesystem::is_directory(user.path() / "thalvane" / "SAVE" / "autosave"))
+      << "looked for in the user's folder";
 }
 
 TEST(Continue, GoesOnWithTheNewestAutosaveInItsBattleWindow) {

@@ -187,7 +187,8 @@ TEST(BattleEnd, WithoutTheMissionEndScreenTheResultIsToldAndTheWindowCloses) {
   w.ui().key(platform::KEY_ENTER).then([&] {
     EXPECT_FALSE(w.battle.visible());
     EXPECT_EQ(w.app().active_form(), &w.rig.below) << "back where the battle was opened from";
-    EXPECT_EQ(list_autosaves(autosave_folder(w.g().base)).size(), 1u) << "only the first phase's: an ended battle is not saved";
+    EXPECT_EQ(list_autosaves(autosave_folder(w.g().base)).size(), 1u)
+        << "only the first phase's: an ended battle is not saved";
   });
   w.run();
 }
