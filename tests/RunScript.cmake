@@ -44,11 +44,14 @@ file(WRITE "${TREE}/SAVE/damaged.sav" "This file was cut short before it held a 
 file(MAKE_DIRECTORY "${TREE}/SAVE/autosave")
 file(COPY_FILE "${TREE}/SAVE/prince of wales t4.sav" "${TREE}/SAVE/autosave/autosave-1.sav")
 
+# The player's settings start as a new player's: none, in a folder of the
+# test's own, which the options window may write.
+set(fresh_player "${CMAKE_COMMAND}" -E env "XDG_CONFIG_HOME=${TREE}/config")
 if(WINDOW)
   string(REPLACE "|" ";" prefix "${PREFIX}")  # its words, which may hold blanks
-  set(command ${prefix} "${THALVANE}" --script "${SCRIPT}" --base "${TREE}")
+  set(command ${fresh_player} ${prefix} "${THALVANE}" --script "${SCRIPT}" --base "${TREE}")
 else()
-  set(command "${THALVANE}" --headless --script "${SCRIPT}" --base "${TREE}")
+  set(command ${fresh_player} "${THALVANE}" --headless --script "${SCRIPT}" --base "${TREE}")
 endif()
 execute_process(COMMAND ${command} WORKING_DIRECTORY "${SCREENSHOTS}" RESULT_VARIABLE status)
 file(REMOVE_RECURSE "${TREE}")
