@@ -51,9 +51,10 @@ std::optional<std::string> continue_file(const platform::BaseDirectory& base) {
 
 // --continue that finds nothing to go on with tells why and leaves the
 // player in the main menu, as a start without options would.
-int open_menu_instead(platform::Application& app, GameScreens& screens, const std::string& why) {
+int open_menu_instead(platform::Application& app, GameScreens& screens, const GameSettings& settings,
+                      const std::string& why) {
   tell(app, why);
-  app.run(screens.form(Screen::MAIN_MENU));
+  run_with_settings(app, screens.game(), screens.form(Screen::MAIN_MENU), settings);
   return app.exit_status();
 }
 
@@ -98,9 +99,9 @@ int run_quick_start(const SessionOptions& options, const std::filesystem::path& 
     GameScreens screens(app, platform::BaseDirectory(base));
     QuickStart chosen = start;
     if (start.continue_newest && !(chosen.load = continue_file(screens.game().base)))
-      return open_menu_instead(app, screens, kNoAutosave);
+      return open_menu_instead(app, screens, settings, kNoAutosave);
     if (const std::string error = prepare_battle(screens, chosen); !error.empty()) {
-      if (start.continue_newest) return open_menu_instead(app, screens, error);
+      if (start.continue_newest) return open_menu_instead(app, screens, settings, error);
       tell(app, error);
       return 1;
     }
