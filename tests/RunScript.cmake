@@ -3,7 +3,7 @@
 # generated tree DATA linked, its score tables copied (the game rewrites
 # them), and a SAVE folder holding a game saved by `thalvane setup` (record
 # 1 at turn 0), one saved by `thalvane simulate` at turn 4 and a damaged
-# one. The program runs in SCREENSHOTS, where the script's screenshots
+# one, and the same turn-4 game as its autosave folder's one autosave. The program runs in SCREENSHOTS, where the script's screenshots
 # land; WINDOW runs it in a real window under PREFIX (xvfb-run, its words
 # separated by "|") instead of headless. The test fails with the program's exit status.
 foreach(var DATA TREE THALVANE SCRIPT SCREENSHOTS)
@@ -40,6 +40,9 @@ run_or_fail("thalvane setup" "${THALVANE}" setup --scenario 1 --seed 1 --save "$
 run_or_fail("thalvane simulate" "${THALVANE}" simulate --scenario 1 --seed 1 --games 1 --save-at 4
             "${TREE}/SAVE/prince of wales t4.sav" --base "${TREE}")
 file(WRITE "${TREE}/SAVE/damaged.sav" "This file was cut short before it held a whole saved game.\n")
+# The autosave a battle of the fourth turn would have left.
+file(MAKE_DIRECTORY "${TREE}/SAVE/autosave")
+file(COPY_FILE "${TREE}/SAVE/prince of wales t4.sav" "${TREE}/SAVE/autosave/autosave-1.sav")
 
 # The player's settings start as a new player's: none, in a folder of the
 # test's own, which the options window may write.

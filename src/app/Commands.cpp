@@ -34,9 +34,13 @@ int start_from(const SessionOptions& session, const std::filesystem::path& root,
 // Why the options cannot go together, or "".
 std::string clash(const std::optional<QuickStart>& quick, const JournalOptions& journal, const SessionOptions& session,
                   bool demo) {
-  if (quick && quick->scenario && quick->load) return "give --scenario or --load, not both";
+  if (quick && !names_one_game(*quick)) return "give one of --scenario, --load and --continue";
   if (journal.replay && (quick || journal.record || session.script || demo)) {
-    return "--replay plays a recorded game as it started: give it no --scenario, --load, --record or --script";
+    return "--replay plays a recorded game as it started: give it no --scenario, --load, --continue, --record or "
+           "--script";
+  }
+  if (journal.record && quick && quick->continue_newest) {
+    return "--record needs the saved game itself: give --load with the autosave's file instead of --continue";
   }
   if (journal.record && demo) return "--record records a game, not the toolkit's demo";
   return "";
@@ -88,13 +92,15 @@ const std::vector<Command>& commands() {
        {"thalvane [--base DIR] [--fullscreen] [--scale N]", "thalvane --headless --script FILE [--base DIR]",
         "thalvane --scenario N [--difficulty D] [--seed S] [--developer] [--headless --script FILE]",
         "thalvane --load FILE [--developer] [--headless --script FILE]",
+        "thalvane --continue [--developer] [--headless --script FILE]",
         "thalvane --demo-toolkit [--headless --script FILE]",
-        "thalvane --record FILE [any of the starts above but --demo-toolkit]",
+        "thalvane --record FILE [any of the starts above but --continue and --demo-toolkit]",
         "thalvane --replay FILE [--headless] [--base DIR] [--fullscreen] [--scale N]"},
        "start the game in a window, or headless driven by a script; --scenario N opens the battle window of "
-       "record N of the catalogue at turn 0, --load FILE resumes a saved game in its battle window; "
-       "--demo-toolkit shows the toolkit's demo form; --record FILE writes the game's start and every input "
-       "event into FILE as it is played, --replay FILE plays such a game again (docs/replay.md)",
+       "record N of the catalogue at turn 0, --load FILE resumes a saved game in its battle window, "
+       "--continue the newest autosave (the main menu when there is none); --demo-toolkit shows the "
+       "toolkit's demo form; --record FILE writes the game's start and every input event into FILE as it "
+       "is played, --replay FILE plays such a game again (docs/replay.md)",
        start_game},
       {"setup",
        {"thalvane setup --scenario N [--difficulty D] [--seed S] [--carried-points P] --save FILE [--base DIR]"},
@@ -130,8 +136,8 @@ std::string help_text() {
       "               1 when a check fails, 2 when the script has a bad line\n"
       "  --fullscreen start in fullscreen (F11 or Alt+Enter toggles it)\n"
       "  --scale N    show the 800 x 600 screen N times enlarged (0: as large as fits)\n"
-      "  --developer  with --scenario or --load: the battle window shows the developer's\n"
-      "               INFO button (the service panel) and the score label\n"
+      "  --developer  with --scenario, --load or --continue: the battle window shows\n"
+      "               the developer's INFO button (the service panel) and the score label\n"
       "  --record FILE  write the game into FILE as it is played: how it started, the\n"
       "               clock, every input event; a saved game given by --load goes in whole\n"
       "  --replay FILE  play the game recorded in FILE again; in a window, the window\n"

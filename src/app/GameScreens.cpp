@@ -81,9 +81,16 @@ GameScreens::GameScreens(platform::Application& app, platform::BaseDirectory bas
     forms_[std::size_t(maker.screen)] = &form;
     if (maker.also) forms_[std::size_t(*maker.also)] = &form;
   }
+  app.on_end_request = [this] { end_request(); };
 }
 
-GameScreens::~GameScreens() = default;
+GameScreens::~GameScreens() { context_.app.on_end_request = nullptr; }
+
+void GameScreens::end_request() {
+  for (const auto& form : owned_) {
+    if (form->on_end_request) form->on_end_request();
+  }
+}
 
 bool GameScreens::has(Screen screen) const { return forms_[std::size_t(screen)] != nullptr; }
 

@@ -1,6 +1,7 @@
 // Every window of the game, created at start in the game's order and kept
 // for the whole run, handed out by name: the app's screen set. It owns the
-// game and the graphics set that the screens share.
+// game and the graphics set that the screens share, and hands the
+// program's end request (Application::on_end_request) to every screen.
 #pragma once
 
 #include <array>
@@ -26,6 +27,8 @@ class GameScreens final : public ScreenSet {
   GraphicsSet& pictures() { return *pictures_; }
 
  private:
+  void end_request();
+
   std::unique_ptr<Game> game_;
   std::unique_ptr<GraphicsSet> pictures_;
   ScreenContext context_;

@@ -8,6 +8,7 @@
 #include "battle/BattlePictures.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Dialogs.h"
+#include "setup/Autosaves.h"
 #include "setup/LoadGameForPlay.h"
 #include "setup/NewGame.h"
 
@@ -37,18 +38,43 @@ std::string load(Game& g, const std::string& file) {
   return "";
 }
 
+void tell(platform::Application& app, const std::string& text) {
+  std::cerr << "thalvane: " << text << "\n";
+  platform::message_box(app, text);
+}
+
+std::optional<std::string> continue_file(const platform::BaseDirectory& base) {
+  const auto newest = newest_autosave(base);
+  if (!newest) return std::nullopt;
+  return newest->string();
+}
+
+// --continue that finds nothing to go on with tells why and leaves the
+// player in the main menu, as a start without options would.
+int open_menu_instead(platform::Application& app, GameScreens& screens, const GameSettings& settings,
+                      const std::string& why) {
+  tell(app, why);
+  run_with_settings(app, screens.game(), screens.form(Screen::MAIN_MENU), settings);
+  return app.exit_status();
+}
+
 }  // namespace
 
 std::optional<QuickStart> take_quick_start(ArgReader& args) {
   QuickStart start;
   const auto scenario = args.take_number("--scenario", 1, kLastRecord);
   start.load = args.take_value("--load");
-  if (!scenario && !start.load) return std::nullopt;  // the other options are then left over
+  start.continue_newest = args.take_flag("--continue");
+  if (!scenario && !start.load && !start.continue_newest) return std::nullopt;  // the other options are then left over
   start.scenario = static_cast<int>(scenario.value_or(0));
   start.difficulty = static_cast<int>(args.take_number("--difficulty", CADET, ADMIRAL).value_or(CAPTAIN));
   if (const auto seed = args.take_number("--seed", 0, kLastSeed)) start.seed = static_cast<std::uint32_t>(*seed);
   start.developer = args.take_flag("--developer");
   return start;
+}
+
+bool names_one_game(const QuickStart& start) {
+  return (start.scenario != 0) + start.load.has_value() + start.continue_newest == 1;
 }
 
 // The mission's own pictures are readied here already, so that a sheet that
@@ -71,9 +97,12 @@ int run_quick_start(const SessionOptions& options, const std::filesystem::path& 
                     const GameSettings& settings) {
   return run_session_with(options, [&](platform::Application& app) {
     GameScreens screens(app, platform::BaseDirectory(base));
-    if (const std::string error = prepare_battle(screens, start); !error.empty()) {
-      std::cerr << "thalvane: " << error << "\n";
-      platform::message_box(app, error);
+    QuickStart chosen = start;
+    if (start.continue_newest && !(chosen.load = continue_file(screens.game().base)))
+      return open_menu_instead(app, screens, settings, kNoAutosave);
+    if (const std::string error = prepare_battle(screens, chosen); !error.empty()) {
+      if (start.continue_newest) return open_menu_instead(app, screens, settings, error);
+      tell(app, error);
       return 1;
     }
     run_with_settings(app, screens.game(), screens.form(Screen::BATTLE), settings);

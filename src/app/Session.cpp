@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/core/EndRequest.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ScriptRunner.h"
@@ -77,6 +78,7 @@ int run_session(const SessionOptions& options, const FirstForm& first_form) {
 }
 
 int run_session_with(const SessionOptions& options, const Play& play) {
+  platform::catch_end_signals();
   if (options.headless) {
     if (!options.script && !(options.layer && options.layer->gives_input())) {
       std::cerr << "thalvane: --headless needs --script FILE to drive it\n";

@@ -1,19 +1,22 @@
-// Writing the autosave.
+// Writing the battle window's autosaves.
 #include "battle/Autosave.h"
 
 #include <algorithm>
 
-#include "setup/SavedGame.h"
+#include "setup/Autosaves.h"
 
 namespace thalvane {
 
 std::string autosave(const Game& g) {
   std::string error;
-  const std::filesystem::path file = saves_folder(g.base) / kAutosaveName;
   const int stored_turn = std::max(0, g.s.GVREME - 1);
-  if (save_game(g.s, stored_turn, file, error))
-    return std::string("The game was saved as ") + kAutosaveName + "; LOAD GAME goes on with it.";
-  return "The game could not be saved: " + error;
+  if (write_autosave(g.s, stored_turn, autosave_folder(g.base), error)) return "";
+  return error;
+}
+
+std::string autosave_on_closing(const Game& g) {
+  if (const std::string error = autosave(g); !error.empty()) return error;
+  return "The game was autosaved; LOAD GAME lists it under AUTOSAVES, and thalvane --continue goes on with it.";
 }
 
 }  // namespace thalvane

@@ -223,6 +223,7 @@ void U1_GLAVNI::wire() {
   on_activate = [this] { activate(); };
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
   on_close_query = [this] { return close_query(); };
+  on_end_request = [this] { end_program(); };
   on_close = [this] {
     scrolling_->stop();
     Tblink.stop();
@@ -231,6 +232,7 @@ void U1_GLAVNI::wire() {
     lbENDTURNPORUKA.hide();
     if (panel_bitmaps_) info_->release();
     panel_bitmaps_ = false;
+    phase_started_ = false;  // no battle runs in a closed window
   };
   on_key_down = [this](int& key, platform::Modifiers modifiers) { key_down(key, modifiers); };
 }
@@ -382,11 +384,28 @@ void U1_GLAVNI::key_down(int& key, platform::Modifiers modifiers) {
 // Closing the window while a battle runs ends the program; the game is
 // saved first, so that LOAD GAME can take it up again.
 void U1_GLAVNI::leave_battle() {
-  const std::string saved = autosave(g_);
+  const std::string saved = autosave_on_closing(g_);
   platform::message_box(app(), std::string(kLeaveMessage) + "\n\n" + saved);
   g_.s.mission_over = 1;
   leaving_ = true;
   app().quit();
+}
+
+// Asked to end from outside, the program saves a running battle (the window
+// may be hidden behind the HQ's purchase) and ends without asking anyone:
+// nobody may be there to answer. A failed save ends it with status 1.
+void U1_GLAVNI::end_program() {
+  if (!phase_started_ || !running()) return;
+  const std::string error = autosave(g_);
+  g_.s.mission_over = 1;
+  leaving_ = true;
+  if (!error.empty()) app().quit(1);
+}
+
+// The phase's autosave is written quietly; only a failure is told, in the
+// event log, and the game goes on.
+void U1_GLAVNI::player_phase_started() {
+  if (const std::string error = autosave(g_); !error.empty()) insert_log_line(error);
 }
 
 // Until the build has the mission end screen, the result is told in a

@@ -4,8 +4,10 @@
 // buttons, the status labels and the phase banner; Stand and Repair above
 // it. The window is the battle view of the rules: what they ask to show is
 // drawn by the map, minimap and panel pieces it owns. Its first activation
-// with a new mission (turn 0) or a loaded game starts the battle. Closing it
-// while a battle runs saves the game before the program ends.
+// with a new mission (turn 0) or a loaded game starts the battle. Every
+// player phase begins with an autosave; closing the window, or the program
+// being asked to end (a signal, logout), while a battle runs autosaves the
+// game before the program ends.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +62,7 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   void show_alert(const std::string& text) override;
   void wait_for_target(std::uint16_t attacker, const std::function<bool()>& chosen) override;
   void end_battle() override;
+  void player_phase_started() override;
   void pause(int ms) override;
   void play_effect(int n) override;
 
@@ -94,6 +97,7 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   bool close_query();
   void key_down(int& key, platform::Modifiers modifiers);
   void leave_battle();
+  void end_program();
   bool running() const;
 
   Game& g_;
@@ -127,7 +131,7 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   bool panel_bitmaps_ = false;  // the panel buffer and masks exist
   bool starting_ = false;       // the battle start runs (it shows the turn report, which activates again)
   bool leaving_ = false;        // the window closes because the battle is over
-  bool phase_started_ = false;  // the battle start has begun its first player phase
+  bool phase_started_ = false;  // the battle start has begun its first player phase; false once closed
   int blink_phase_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "battle/U1_GLAVNI.h"
 #include "gui/SoundEffects.h"
+#include "platform/core/EndRequest.h"
 #include "platform/ui/Dialogs.h"
 #include "rules/Pause.h"
 
@@ -125,8 +126,11 @@ void U1_GLAVNI::wait_for_target(std::uint16_t, const std::function<bool()>& chos
   app().run_until([&] { return chosen() || !visible(); });
 }
 
+// Asked to end, the program takes the request in its next event loop: the
+// enemy phase runs on to the next player phase without its pauses, and
+// that phase's autosave is the one kept.
 void U1_GLAVNI::pause(int ms) {
-  if (!app().quitting() && visible()) g_.clock->wait(ms);
+  if (!app().quitting() && !platform::end_requested() && visible()) g_.clock->wait(ms);
 }
 
 // The effect's own wait is paced like the rules' pauses.

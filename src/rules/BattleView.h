@@ -81,6 +81,9 @@ class BattleView {
   virtual void wait_for_target(std::uint16_t attacker, const std::function<bool()>& chosen) = 0;
   // Closes the battle window and opens the mission end screen.
   virtual void end_battle() = 0;
+  // A player phase has begun: its units are ready and the first one is
+  // marked, before the turn report shows (the battle window autosaves here).
+  virtual void player_phase_started() = 0;
 
   // Waits ms milliseconds on the game's clock, keeping the screen as it is.
   virtual void pause(int ms) = 0;

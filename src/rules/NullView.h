@@ -35,6 +35,7 @@ class NullView : public BattleView {
   void show_alert(const std::string&) override {}
   void wait_for_target(std::uint16_t attacker, const std::function<bool()>& chosen) override;
   void end_battle() override {}
+  void player_phase_started() override {}
   void pause(int ms) override { clock_.wait(ms); }
   void play_effect(int) override {}
 

@@ -87,6 +87,7 @@ void RecordingView::wait_for_target(std::uint16_t attacker, const std::function<
   ask_chooser_until(chooser_, attacker, chosen);
 }
 void RecordingView::end_battle() { record("end battle"); }
+void RecordingView::player_phase_started() { record("player phase"); }
 void RecordingView::pause(int ms) {
   record("pause " + std::to_string(ms));
   clock_.wait(ms);

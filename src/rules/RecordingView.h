@@ -54,6 +54,7 @@ class RecordingView : public BattleView {
   void show_alert(const std::string& text) override;
   void wait_for_target(std::uint16_t attacker, const std::function<bool()>& chosen) override;
   void end_battle() override;
+  void player_phase_started() override;
   void pause(int ms) override;
   void play_effect(int n) override;
 

@@ -69,6 +69,7 @@ void start_player_phase(Game& g) {
   ready_units(g);
   draw_acted_units_bar(g);
   mark_first_unit(g);
+  view(g).player_phase_started();
   if (g.s.GVREME >= 1) show_message(g, MESSAGE_TURN_REPORT);
 }
 

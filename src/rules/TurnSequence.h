@@ -13,8 +13,8 @@
 namespace thalvane {
 
 // Counts the turn, readies the player's units (after a load, with the reload
-// flag set, also gives them their shots), marks the first one and shows the
-// turn report. Nothing while the battle window is not active or the mission
+// flag set, also gives them their shots), marks the first one, tells the
+// view that the phase has begun and shows the turn report. Nothing while the battle window is not active or the mission
 // is over.
 void start_player_phase(Game& g);
 

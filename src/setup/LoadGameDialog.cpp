@@ -5,6 +5,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FileDialog.h"
+#include "setup/AutosaveLabels.h"
 #include "setup/LoadGameForPlay.h"
 #include "setup/SavedGame.h"
 #include "setup/TextureLoading.h"
@@ -13,14 +14,18 @@ namespace thalvane {
 
 namespace {
 
-// The user's saves folder first (its saves overlay the data tree's), then
-// the data tree's own when the tree is not where the saves go.
+// The autosaves first, by their labels; then the user's saves folder (its
+// saves overlay the data tree's), then the data tree's own when the tree is
+// not where the saves go.
 platform::FileDialogOptions load_dialog_options(const platform::BaseDirectory& base) {
   platform::FileDialogOptions options;
   options.folder = saves_folder(base);
   options.pattern = "*.sav";
   options.title = "Thalvane  load game";
   options.order = platform::FileOrder::newest_first;
+  options.labelled = labelled_autosaves(base);
+  options.labelled_heading = kAutosavesHeading;
+  options.files_heading = kSavedGamesHeading;
   const auto tree_saves = platform::resolve_existing(base.root(), kSaveFolder);
   std::error_code ec;
   if (tree_saves && !std::filesystem::equivalent(*tree_saves, options.folder, ec)) options.more_folders = {*tree_saves};

@@ -1,6 +1,7 @@
-// LOAD GAME's dialog: the saved games a player has, the user's own saves
-// folder and the data tree's, newest first; the chosen one read and made
-// ready to be played on.
+// LOAD GAME's dialog: the saved games a player has, newest first: the
+// autosaves under their heading, by game, turn and time, then the player's
+// own saves (the user's saves folder and the data tree's) under theirs; the
+// chosen one read and made ready to be played on.
 #pragma once
 
 #include "gui/GraphicsSet.h"
@@ -8,6 +9,9 @@
 #include "world/Game.h"
 
 namespace thalvane {
+
+constexpr const char* kAutosavesHeading = "-- AUTOSAVES --";
+constexpr const char* kSavedGamesHeading = "-- SAVED GAMES --";
 
 // Shows the load dialog and loads the chosen save for play
 // (load_game_for_play), its terrain textures into pictures. A cancelled

@@ -3,8 +3,8 @@
 # the X server's own mouse and keyboard: record 1 opens at turn 0, the turn
 # report is closed by a key, the cruiser moved by a right click on a square
 # of its range; screenshots of the X screen show the highlighted range, then
-# the move counted in the acted-units bar. Closing the window then saves the
-# game. Run under xvfb-run (an 800 x 600 screen):
+# the move counted in the acted-units bar. SIGTERM then saves the game and
+# ends the program. Run under xvfb-run (an 800 x 600 screen):
 #   xdotool_battle.sh PROGRAM DATA_TREE SCREENSHOT_FOLDER
 # Exit status 77 when a tool is missing.
 set -euo pipefail
@@ -61,13 +61,12 @@ wait_for 13 595 "192,192,192"
 wait_for 25 595 "0,0,128"
 cp "$work/screen.png" "$shots/xdotool_battle_moved.png"
 
-# The close button (the window manager's close request) saves the game.
+# SIGTERM (a shutdown, a logout) saves the battle as it stands, the move
+# included, beside the first phase's autosave, and ends the program without
+# asking anything.
 kill -TERM "$pid"
-for _ in $(seq 1 60); do
-  [ -f "$work/tree/SAVE/autosave.sav" ] && break
-  sleep 0.5
-done
-[ -f "$work/tree/SAVE/autosave.sav" ] || { echo "closing the window saved no game"; exit 1; }
-xdotool key Return
-wait "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || { echo "the program ended with status $status after SIGTERM"; exit 1; }
+[ -f "$work/tree/SAVE/autosave/autosave-2.sav" ] || { echo "SIGTERM saved no game"; exit 1; }
 echo "the battle window answered the X server's mouse and keyboard"

@@ -66,7 +66,8 @@ TEST(HelpPage, CoversWhatAPlayerLooksUp) {
                             "Deploy Air Force units:", "New contact:", "PURCHASE", "REMOVE", "FINISH",
                             "MAJOR VICTORY", "HALL OF FAME", "Enter your name:", "SAVE GAME", "<kbd>F11</kbd>",
                             "<kbd>Alt</kbd>+<kbd>Enter</kbd>", "~/.local/share/thalvane", "<kbd>F10</kbd>",
-                            "ANIMATION SPEED", "INSTANT", "~/.config/thalvane/settings.ini", "--record FILE",
+                            "ANIMATION SPEED", "INSTANT", "~/.config/thalvane/settings.ini", "-- AUTOSAVES --",
+                            "thalvane --continue", "SAVE/autosave", "--record FILE",
                             "--replay t.replay --headless"})
     EXPECT_NE(html.find(topic), std::string::npos) << topic;
 }

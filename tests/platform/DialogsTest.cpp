@@ -180,6 +180,38 @@ TEST(OpenDialog, ListsSeveralFoldersNewestFirstAndTakesTheFirstFoldersFile) {
             (std::vector<std::string>{"midway t3.sav", "narvik t1.sav", "skagerrak t7.sav"}));
 }
 
+// Labelled files (the autosaves) come first under their heading, the
+// folder's files under theirs; a heading is no choice, a label is its file.
+TEST(OpenDialog, ListsLabelledFilesApartAndTakesOneByItsLabel) {
+  DialogFixture f;
+  TempFolder elsewhere;
+  const auto labelled = elsewhere.write("autosave-7.sav", "x");
+  auto options = f.options();
+  options.labelled = {{"Midway, turn 4, 21 Dec 08:40:12", labelled}};
+  options.labelled_heading = "-- AUTOSAVES --";
+  options.files_heading = "-- SAVED GAMES --";
+  EXPECT_EQ(dialog_lines(options), (std::vector<std::string>{"-- AUTOSAVES --", "Midway, turn 4, 21 Dec 08:40:12",
+                                                             "-- SAVED GAMES --", "B.SAV", "Cm_US_Midway T3.sav"}));
+  EXPECT_EQ(find_listed_file(options, "Midway, turn 4, 21 Dec 08:40:12"), labelled);
+  EXPECT_EQ(find_listed_file(options, "autosave-7.sav"), std::nullopt) << "not by its name, which is not listed";
+  f.ui.then([&] {
+    f.chosen = open_file_dialog(f.ui.app(), options);
+    f.returned = true;
+  });
+  f.ui.then([&] {
+    auto* list = dynamic_cast<ListBox*>(f.ui.app().find_control("files"));
+    ASSERT_NE(list, nullptr);
+    for (const int line : {0, 2, 1}) {  // the headings change nothing
+      list->set_item_index(line);
+      list->on_click();
+      EXPECT_EQ(f.ui.app().find_control("file_name")->caption, line == 1 ? list->items[1] : "") << line;
+    }
+  }).click_on("OK");
+  f.run();
+  EXPECT_EQ(f.chosen, "Midway, turn 4, 21 Dec 08:40:12") << "the label, which find_listed_file turns into its file";
+  EXPECT_EQ(dialog_lines(f.options()), (std::vector<std::string>{"B.SAV", "Cm_US_Midway T3.sav"})) << "no headings";
+}
+
 TEST(FilePattern, MatchesWithoutRegardToCase) {
   struct Case {
     const char* name;

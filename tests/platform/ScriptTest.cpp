@@ -4,6 +4,7 @@
 // and what the desktop was asked and answers.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -156,6 +157,15 @@ TEST(ScriptRunner, ExpectExitPassesWhenTheProgramEnds) {
   ScriptedForm g;
   g.open.on_click = [&g] { g.main.close(); };
   EXPECT_EQ(g.run("click 50 20\nwait 10\n"), "test.script:2: the program ended before this line ran");
+}
+
+// A hold is real time, for a test that acts on the running program from
+// outside (tests/app/EndSignalTest.cpp ends the program during one).
+TEST(ScriptRunner, HoldLetsRealTimePassWithTheProgramRunning) {
+  ScriptedForm f;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(f.run("hold 60\nexpect-form main\n"), "");
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
 }
 
 TEST(ScriptRunner, WritesAScreenshotAsPng) {

@@ -49,7 +49,7 @@ TEST_F(TurnSequence, CentreViewMovesOnlyForUnitsNotStrictlyInside) {
   }
 }
 
-TEST_F(TurnSequence, StartOfPhaseReadiesUnitsMarksTheFirstAndShowsTheReport) {
+TEST_F(TurnSequence, StartOfPhaseReadiesUnitsMarksTheFirstTellsTheViewAndShowsTheReport) {
   add_player(2, DE, 5, 5);
   add_player(3, CO, 12, 12);
   u(60002).acted = u(60003).acted = 1;
@@ -62,7 +62,8 @@ TEST_F(TurnSequence, StartOfPhaseReadiesUnitsMarksTheFirstAndShowsTheReport) {
   EXPECT_EQ(u(60002).selected, 1);
   EXPECT_EQ(highlighted_squares(), 48);  // speed 3 on open sea
   EXPECT_EQ(g.s.message_kind, MESSAGE_TURN_REPORT);
-  EXPECT_TRUE(view.saw_in_order({"acted bar 0 of 2", "unit information 60002 mode 1", "message 1"}));
+  EXPECT_TRUE(view.saw_in_order({"acted bar 0 of 2", "unit information 60002 mode 1", "player phase", "message 1"}))
+      << "the view hears of the phase once its units are ready, before the report";
 }
 
 // A game saved from the HQ screen holds the shots its units had left; the

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "rules/MessageKinds.h"
+#include "setup/AutosaveLabels.h"
+#include "setup/Autosaves.h"
+#include "setup/LoadGameDialog.h"
 #include "setup/SavedGame.h"
 #include "setup/StartUp.h"
 #include "support/ScreenFixture.h"
@@ -226,6 +229,32 @@ TEST(MainMenuLoadGame, ListsTheSavesNewestFirstAndResumesTheChosenOneAtItsBriefi
     EXPECT_EQ(s.game_loaded, 1);
     EXPECT_EQ(s.reload_flag, 1);
     EXPECT_EQ(s.scenario.name.str(), "PRINCE OF WALES");
+    m.stand_in(Screen::BRIEFING).close();
+  });
+  m.run();
+}
+
+// The autosaves stand apart, by game, turn and time, above the player's own.
+TEST(MainMenuLoadGame, ListsTheAutosavesApartAndResumesOneByItsLabel) {
+  Menu m({Screen::BRIEFING});
+  write_save(m.rig, 2, 5, "second t5.sav", 5);
+  auto game = testing::game_on(m.rig.tree, 1);
+  std::string error;
+  const auto folder = autosave_folder(game->base);
+  ASSERT_TRUE(write_autosave(game->s, 2, folder, error)) << error;
+  ASSERT_TRUE(write_autosave(game->s, 6, folder, error)) << error;
+  const auto listed = labelled_autosaves(game->base);
+  ASSERT_EQ(listed.size(), 2u);
+  ASSERT_TRUE(listed[0].label.starts_with("PRINCE OF WALES, turn 7, ")) << listed[0].label;
+  ASSERT_TRUE(listed[1].label.starts_with("PRINCE OF WALES, turn 3, ")) << listed[1].label;
+  m.rig.ui.click_on("sbtLOAD").then([&] {
+    EXPECT_EQ(m.app().find_control("files")->shown_text(), std::string(kAutosavesHeading) + "\n" + listed[0].label +
+                                                               "\n" + listed[1].label + "\n" + kSavedGamesHeading +
+                                                               "\nsecond t5.sav");
+    testing::save_screenshot(m.app(), "U00_MENI load dialog with autosaves");
+  }).type(listed[1].label).key(platform::KEY_ENTER).then([&] {
+    EXPECT_EQ(m.rig.g->s.GVREME, 2) << "the older autosave";
+    EXPECT_EQ(m.stand_in(Screen::BRIEFING).shown, (std::vector<StandIn::Showing>{{true, 0}}));
     m.stand_in(Screen::BRIEFING).close();
   });
   m.run();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/EventQueue.h"
+#include "platform/core/EndRequest.h"
 #include "platform/XdgDesktop.h"
 #include "platform/sdl/sdl_local.h"
 
@@ -118,6 +119,7 @@ void SdlBackendImpl::pump(int timeout_ms) {
 void SdlBackendImpl::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: queue_.push(event_of(EventKind::close_requested)); break;
+    case SDL_APP_TERMINATING: request_end(); break;
     case SDL_WINDOWEVENT: handle_window(event.window); break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: handle_key(event.key); break;

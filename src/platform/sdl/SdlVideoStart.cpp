@@ -32,6 +32,9 @@ bool start_video() {
   // A turn-based game may wait for its player a long time: the screen
   // saver stays allowed, which SDL would otherwise block.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // The end signals are the program's own (EndRequest.h): SDL would turn
+  // them into a click on the close box, which asks the player.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A window's surface is sent to the window system as it is: SDL would
   // otherwise draw it through a GL texture, loading the GPU driver after
   // all. A player's own setting of the variable still wins.

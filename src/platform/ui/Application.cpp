@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/EndRequest.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 
@@ -33,6 +34,7 @@ void Application::run(Form& main) {
 }
 
 void Application::process_messages() {
+  if (take_end_request()) return;
   InputEvent event;
   bool handled = false;
   while (!quitting_ && backend_.poll_event(event)) {
@@ -56,6 +58,13 @@ void Application::repaint_now() {
 void Application::quit(int status) {
   quitting_ = true;
   exit_status_ = std::max(exit_status_, status);  // a later plain quit keeps a failure
+}
+
+bool Application::take_end_request() {
+  if (quitting_ || !end_requested()) return false;
+  if (on_end_request) on_end_request();
+  quit();
+  return true;
 }
 
 void Application::keep_seen_texts(bool on) {
@@ -150,6 +159,7 @@ void Application::loop_until(const std::function<bool()>& done) {
 }
 
 void Application::step(bool may_wait) {
+  if (take_end_request()) return;
   compose_if_dirty();
   InputEvent event;
   const bool got = may_wait ? backend_.wait_event(event, wait_budget_ms()) : backend_.poll_event(event);

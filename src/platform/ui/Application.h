@@ -68,6 +68,13 @@ class Application {
   // (a program that cannot go on ends with 1).
   void quit(int status = 0);
   bool quitting() const { return quitting_; }
+  // An end asked for from outside (EndRequest.h) is taken between two
+  // events: on_end_request runs and the application quits. The event loops
+  // call it; true when it ended.
+  bool take_end_request();
+  // What the program keeps when it is asked to end (the screen set hands it
+  // to every form it owns, shown or not: Form::on_end_request).
+  std::function<void()> on_end_request;
   // The highest status quit() was given.
   int exit_status() const { return exit_status_; }
 

@@ -30,6 +30,16 @@ std::string pattern_extension(std::string_view pattern) {
   return ext.find_first_of("*?") == std::string_view::npos ? std::string(ext) : "";
 }
 
+const LabelledFile* labelled_file(const FileDialogOptions& options, std::string_view label) {
+  const auto it = std::find_if(options.labelled.begin(), options.labelled.end(),
+                               [label](const LabelledFile& f) { return f.label == label; });
+  return it == options.labelled.end() ? nullptr : &*it;
+}
+
+bool is_heading(const FileDialogOptions& options, std::string_view line) {
+  return !options.labelled.empty() && (line == options.labelled_heading || line == options.files_heading);
+}
+
 // The name the player chose, or nullopt (with the reason shown) when it cannot be taken.
 std::optional<std::string> checked_name(Application& app, std::string name, const FileDialogOptions& options, bool open) {
   if (!is_plain_file_name(name)) {
@@ -43,7 +53,7 @@ std::optional<std::string> checked_name(Application& app, std::string name, cons
     message_box(app, "There is no file \"" + name + "\".", options.title);
     return std::nullopt;
   }
-  return file->filename().string();
+  return labelled_file(options, name) ? name : file->filename().string();
 }
 
 class FileDialogForm : public Form {
@@ -65,7 +75,7 @@ class FileDialogForm : public Form {
   void lay_out() {
     files_.name = "files";
     files_.set_bounds(8, 8, 344, 170);
-    files_.items = open_ ? list_dialog_files(options_) : list_matching_files(options_.folder, options_.pattern);
+    files_.items = open_ ? dialog_lines(options_) : list_matching_files(options_.folder, options_.pattern);
     files_.on_click = [this] { pick_listed(); };
     name_label_.caption = "File name:";
     name_label_.set_bounds(8, 192, 60, 13);
@@ -85,7 +95,9 @@ class FileDialogForm : public Form {
   }
 
   void pick_listed() {
-    if (files_.item_index() >= 0) name_.set_text(files_.items[static_cast<std::size_t>(files_.item_index())]);
+    if (files_.item_index() < 0) return;
+    const std::string& line = files_.items[static_cast<std::size_t>(files_.item_index())];
+    if (!is_heading(options_, line)) name_.set_text(line);
   }
 
   void handle_key(int& key) {
@@ -169,8 +181,18 @@ std::vector<std::string> list_dialog_files(const FileDialogOptions& options) {
   return names;
 }
 
+std::vector<std::string> dialog_lines(const FileDialogOptions& options) {
+  std::vector<std::string> lines;
+  if (!options.labelled.empty()) lines.push_back(options.labelled_heading);
+  for (const LabelledFile& file : options.labelled) lines.push_back(file.label);
+  if (!options.labelled.empty()) lines.push_back(options.files_heading);
+  for (std::string& name : list_dialog_files(options)) lines.push_back(std::move(name));
+  return lines;
+}
+
 std::optional<fs::path> find_listed_file(const FileDialogOptions& options, std::string_view name) {
   if (!is_plain_file_name(name)) return std::nullopt;
+  if (const LabelledFile* labelled = labelled_file(options, name)) return labelled->file;
   if (auto file = resolve_existing(options.folder, name)) return file;
   for (const fs::path& folder : options.more_folders) {
     if (auto file = resolve_existing(folder, name)) return file;

@@ -20,6 +20,13 @@ class Application;
 
 enum class FileOrder : std::uint8_t { by_name, newest_first };
 
+// A file the open dialog lists by a label of its own rather than by its
+// name (an autosave, by its game, turn and time).
+struct LabelledFile {
+  std::string label;
+  std::filesystem::path file;
+};
+
 struct FileDialogOptions {
   std::filesystem::path folder;
   std::string pattern = "*.*";  // '*' any run of characters, '?' one; case-blind
@@ -30,6 +37,12 @@ struct FileDialogOptions {
   // that has it, folder before these.
   std::vector<std::filesystem::path> more_folders = {};
   FileOrder order = FileOrder::by_name;
+  // The open dialog lists these first, by their labels, under their own
+  // heading; the folders' files follow under files_heading. Neither heading
+  // shows when there are none, and a heading cannot be chosen.
+  std::vector<LabelledFile> labelled = {};
+  std::string labelled_heading = {};
+  std::string files_heading = {};
 };
 
 // The chosen file's name, or nullopt when cancelled; find_listed_file
@@ -48,9 +61,13 @@ std::vector<std::string> list_matching_files(const std::filesystem::path& folder
 // name once, in the dialog's order (newest first: by the time the file was
 // last written, the newest on top; equal times by name).
 std::vector<std::string> list_dialog_files(const FileDialogOptions& options);
-// The file a name stands for: the first of the dialog's folders that holds
-// it, the name matched without regard to case; nullopt when none does or
-// when it is not a plain file name.
+// The lines of the open dialog's list: the labelled files' heading and
+// labels, then the files' heading and list_dialog_files.
+std::vector<std::string> dialog_lines(const FileDialogOptions& options);
+// The file a name stands for: a labelled file whose label it is exactly,
+// else the first of the dialog's folders that holds it, the name matched
+// without regard to case; nullopt when none does or when it is not a plain
+// file name.
 std::optional<std::filesystem::path> find_listed_file(const FileDialogOptions& options, std::string_view name);
 
 }  // namespace thalvane::platform

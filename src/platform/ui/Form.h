@@ -35,6 +35,10 @@ class Form : public Control {
   std::function<void()> on_show;
   std::function<void()> on_close;
   std::function<bool()> on_close_query;  // false keeps the form open
+  // The program is asked from outside to end (EndRequest.h): whatever must
+  // be kept is kept here, without asking anyone; the program then quits.
+  // The screen set that owns the form runs it, shown or hidden.
+  std::function<void()> on_end_request;
   std::function<void(Canvas&)> on_paint;
   std::function<void(int& key, Modifiers)> on_key_down;  // setting key to 0 swallows it
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "platform/gfx/ImageIO.h"
 #include "platform/ui/Application.h"
@@ -16,6 +17,7 @@ namespace thalvane::platform {
 namespace {
 
 constexpr int kDragSteps = 4;
+constexpr std::chrono::milliseconds kHoldSlice{5};  // a hold's sleep between two looks at the loop
 
 // Whether the message holds text in its subject, body, address or attachments.
 bool mail_contains(const MailMessage& message, const std::string& text) {
@@ -58,7 +60,7 @@ std::optional<InputEvent> ScriptRunner::next_event() {
       pending_.pop_front();
       return event;
     }
-    if (clock_.monotonic_ms() < resume_at_) return std::nullopt;
+    if (clock_.monotonic_ms() < resume_at_ || holding()) return std::nullopt;
     if (exit_expected_) {
       fail(script_.commands[next_ - 1], "the program is still running");
       return std::nullopt;
@@ -90,6 +92,9 @@ void ScriptRunner::run(const ScriptCommand& command) {
       queue_click_on(command);
       return;
     case ScriptOp::desktop: set_desktop_answer(command.word); return;
+    case ScriptOp::hold:
+      held_until_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(command.numbers[0], 0));
+      return;
     case ScriptOp::wait:
     case ScriptOp::expect_exit:
       resume_at_ = clock_.monotonic_ms() + static_cast<std::uint64_t>(std::max(command.numbers[0], 0));
@@ -100,6 +105,14 @@ void ScriptRunner::run(const ScriptCommand& command) {
   app_.update_surface();
   const std::string why = command.op == ScriptOp::screenshot ? screenshot(command) : check(command);
   if (!why.empty()) fail(command, why);
+}
+
+// The program goes on running while a hold lasts; each look sleeps a little,
+// so that a headless run's clock keeps pace with real time.
+bool ScriptRunner::holding() {
+  if (std::chrono::steady_clock::now() >= held_until_) return false;
+  std::this_thread::sleep_for(kHoldSlice);
+  return true;
 }
 
 void ScriptRunner::queue_click_on(const ScriptCommand& command) {

@@ -7,6 +7,7 @@
 // check ends the run; the end of the script quits the application.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -55,6 +56,7 @@ class ScriptRunner {
   std::string check_hint(const ScriptCommand& command);
   std::string check_desktop(const ScriptCommand& command);
   std::string screenshot(const ScriptCommand& command);
+  bool holding();
   void fail(const ScriptCommand& command, const std::string& why);
 
   Application& app_;
@@ -65,6 +67,7 @@ class ScriptRunner {
   std::size_t next_ = 0;
   std::deque<InputEvent> pending_;
   std::uint64_t resume_at_ = 0;
+  std::chrono::steady_clock::time_point held_until_;  // hold: real time, not the clock's
   bool exit_expected_ = false;  // expect-exit ran: the program is to end before the next line
   std::string failure_;
 };

@@ -69,7 +69,8 @@ there is no luck in battle: every shot hits.</p>
 (see <a href="#campaigns">Campaigns</a>).</td></tr>
 <tr><td class="ui">DEATH MATCH</td><td>Play one of the 23 death matches: a straight fight between two
 fleets.</td></tr>
-<tr><td class="ui">LOAD GAME</td><td>Continue a saved game (see <a href="#saving">Saved games</a>).</td></tr>
+<tr><td class="ui">LOAD GAME</td><td>Continue a saved game or an autosave (see <a href="#saving">Saved
+games</a>).</td></tr>
 <tr><td class="ui">HALL OF FAME</td><td>The best scores (see <a href="#scores">Scores</a>).</td></tr>
 <tr><td class="ui">TUTORIAL</td><td>Seven short pages on the basics; page through them with
 <span class="ui">NEXT</span> and <span class="ui">BACK</span>, leave with <span class="ui">CLOSE</span>.</td></tr>
@@ -355,7 +356,7 @@ screen</td></tr>
 <tr><td><kbd>F10</kbd></td><td>in the main menu and the battle window: the options window</td></tr>
 <tr><td><kbd>Enter</kbd></td><td>confirms your name for the hall of fame</td></tr>
 <tr><td><kbd>Alt</kbd>+<kbd>F4</kbd></td><td>in the battle window: ends the game at once with
-<span class="ui">GAME OVER. NEXT TIME USE EXIT BUTTON</span>; nothing is saved</td></tr>
+<span class="ui">GAME OVER. NEXT TIME USE EXIT BUTTON</span>; the game is autosaved first</td></tr>
 </table>
 <p>Everything else is done with the mouse.</p>
 
@@ -365,6 +366,20 @@ proposes a name made of the mission's name and the turn (for example <code>SKAGE
 is stored in lower case with the ending <code>.sav</code>. <span class="ui">LOAD GAME</span> in the main
 menu lets you pick one; a loaded game opens at its briefing, and <span class="ui">OK</span> goes on
 with the same turn.</p>
+<h3 id="autosaves">Autosaves</h3>
+<p>Thalvane saves a battle by itself at the start of every one of your phases, before the turn report
+shows. It also saves it when the battle window is closed (the close button, <kbd>Alt</kbd>+<kbd>F4</kbd>,
+<span class="ui">EXIT GAME</span>) and when the system ends the program (shutting down, logging out, a
+<code>kill</code>): then nothing asks you anything, the game is saved and the program ends. So a crash or
+a power cut loses at most the turn in progress. The newest three autosaves are kept; an older one makes
+room for a new one.</p>
+<p><span class="ui">LOAD GAME</span> lists them under <span class="ui">-- AUTOSAVES --</span>, above your
+own saves, by mission, turn and the time they were written (for example <code>PRINCE OF WALES, turn 4, 21
+Dec 08:40:12</code>); click one and <span class="ui">OK</span>. Loading one goes on with the turn it
+names. Started from a terminal, <code>thalvane --continue</code> goes straight to the battle window of the
+newest autosave; when there is none yet it says so and opens the main menu. Autosaves live in a folder of
+their own, <code>SAVE/autosave</code>, so they never replace a game you saved yourself, whatever its
+name.</p>
 <p>Saved games go into the <code>SAVE</code> folder of the game's data folder, and the hall of fame
 tables into its <code>BAZE</code> folder. When the data folder cannot be written to, Thalvane keeps them
 in <code>~/.local/share/thalvane</code> instead (or <code>$XDG_DATA_HOME/thalvane</code> when that is
