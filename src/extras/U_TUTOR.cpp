@@ -80,6 +80,7 @@ void U_TUTOR::lay_out_buttons() {
     b.button.set_bounds(b.x, kButtonY, kButtonWidth, kButtonHeight);
     b.button.on_click = [this, act = b.act] { (this->*act)(); };
   }
+  default_button = &next_;  // the first page's; turn_to moves it
   cancel_button = &close_;
 }
 

@@ -27,7 +27,7 @@ constexpr KeyEntry kKeys[] = {
     {"F12", "saves a picture of the screen in your Pictures folder, under Thalvane, and says where",
      KeyPlace::every_window},
     {"Alt+Enter or F11", "switches between a window and full screen", KeyPlace::every_window},
-    {"Enter", "presses the window's OK (or default) button", KeyPlace::dialogs},
+    {"Enter", "presses the window's OK (or default) button; in a name box, confirms the name", KeyPlace::dialogs},
     {"Escape", "presses the window's Cancel, Back or Close button", KeyPlace::dialogs},
     {"any key", "closes the turn report and the pictures between screens, like a click", KeyPlace::messages},
 };

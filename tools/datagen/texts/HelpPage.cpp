@@ -434,7 +434,7 @@ std::string key_section() {
                      "sound, and nothing while that button is greyed out.</p>\n";
   for (const KeyPlace place : {KeyPlace::battle_window, KeyPlace::every_window, KeyPlace::dialogs, KeyPlace::messages})
     html += key_table(place);
-  return html + "<p>The same list is in the options window.</p>\n\n";
+  return html + "\n";
 }
 
 }  // namespace
