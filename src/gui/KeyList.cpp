@@ -22,6 +22,7 @@ constexpr KeyEntry kKeys[] = {
     {"Left, Right, Up, Down", "scroll the tactical view one square", KeyPlace::battle_window, BattleKey::scroll,
      {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN}},
     {"C", "centres the view on the marked unit", KeyPlace::battle_window, BattleKey::centre, {'C'}},
+    {"F10", "opens the options window (also in the main menu)", KeyPlace::battle_window},
     {"Alt+F4", "ends the game at once with GAME OVER. NEXT TIME USE EXIT BUTTON; the game is saved first",
      KeyPlace::battle_window},
     {"F12", "saves a picture of the screen in your Pictures folder, under Thalvane, and says where",

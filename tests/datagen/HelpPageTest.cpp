@@ -67,7 +67,8 @@ TEST(HelpPage, CoversWhatAPlayerLooksUp) {
                             "Deploy Air Force units:", "New contact:", "PURCHASE", "REMOVE", "FINISH",
                             "MAJOR VICTORY", "HALL OF FAME", "Enter your name:", "SAVE GAME", "<kbd>F11</kbd>",
                             "<kbd>Alt</kbd>+<kbd>Enter</kbd>", "<kbd>F12</kbd>", "<kbd>Escape</kbd>",
-                            "~/.local/share/thalvane"})
+                            "~/.local/share/thalvane", "<kbd>F10</kbd>", "ANIMATION SPEED", "INSTANT",
+                            "~/.config/thalvane/settings.ini"})
     EXPECT_NE(html.find(topic), std::string::npos) << topic;
 }
 

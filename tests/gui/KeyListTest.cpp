@@ -29,6 +29,7 @@ TEST(KeyList, EveryBattleActionHasOneRowAndEveryKeyOneAction) {
   }
   EXPECT_EQ(actions.size(), std::size_t(BattleKey::centre)) << "every action but none has a row";
   EXPECT_FALSE(keys.count(platform::KEY_F12)) << "F12 is every window's";
+  EXPECT_FALSE(keys.count(platform::KEY_F10)) << "F10 opens the options, the window's own";
   EXPECT_FALSE(keys.count(platform::KEY_F4) || keys.count(platform::KEY_ENTER) || keys.count(platform::KEY_ESCAPE));
 }
 
