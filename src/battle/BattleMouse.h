@@ -41,6 +41,8 @@ class BattleMouse {
   void mouse_move(int x, int y);
   void mouse_up(int x, int y);
 
+  // Marks the player's unit as a left click on it does.
+  void mark(std::uint16_t id) { select_unit(id); }
   // The window was painted: a band being drawn is forgotten.
   void forget_band() { band_active_ = false; }
   // A new battle: nothing hovered, no band, no move order pending.

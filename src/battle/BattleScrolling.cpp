@@ -1,7 +1,6 @@
 // Edge scrolling, minimap clicks and the view switch.
 #include "battle/BattleScrolling.h"
 
-#include "battle/ViewSwitch.h"
 #include "rules/BattleView.h"
 #include "rules/EffectNumbers.h"
 
@@ -40,21 +39,30 @@ void BattleScrolling::strip_move(int direction) {
 }
 
 // The timer keeps running at the edge of the map; its ticks then change nothing.
-void BattleScrolling::tick() {
+void BattleScrolling::step(int direction) {
   if (!map_.tactical()) return;
   toggle_frame();
   const ViewOrigin origin = origin_of(g_.s);
-  if (can_scroll(direction_, origin, g_.s.map_width, g_.s.map_height)) {
-    map_.scroll_step(direction_);
-    set_origin(g_.s, scrolled(direction_, origin));
+  if (can_scroll(direction, origin, g_.s.map_width, g_.s.map_height)) {
+    map_.scroll_step(direction);
+    set_origin(g_.s, scrolled(direction, origin));
   }
   toggle_frame();
 }
 
 void BattleScrolling::minimap_click(int px, int py) {
-  toggle_frame();
   const auto [column, row] = minimap_.view_for_click(px, py, map_.factor(), map_.squares_per_side());
-  set_origin(g_.s, {column, row});
+  move_view({column, row});
+}
+
+void BattleScrolling::centre_on(int column, int row) {
+  const ViewOrigin origin = centred_on(column, row, map_.scale(), g_.s.map_width, g_.s.map_height);
+  if (origin != origin_of(g_.s)) move_view(origin);
+}
+
+void BattleScrolling::move_view(ViewOrigin origin) {
+  toggle_frame();
+  set_origin(g_.s, origin);
   map_.redraw_view();
   toggle_frame();
 }

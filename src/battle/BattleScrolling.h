@@ -2,11 +2,13 @@
 // strips of the window slides the tactical view one square every 30 ms, a
 // click on the minimap puts the clicked square in the middle of the view,
 // and the STR/TAC button switches between the tactical and the strategic
-// view. The minimap's red frame follows every move.
+// view; the arrow keys and the centring key move the view the same ways. The
+// minimap's red frame follows every move.
 #pragma once
 
 #include "battle/MapView.h"
 #include "battle/Minimap.h"
+#include "battle/ViewSwitch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
@@ -28,7 +30,11 @@ class BattleScrolling {
   // The mouse moved over anything else.
   void stop() { T1SKROL_.stop(); }
   // The scroll timer's tick.
-  void tick();
+  void tick() { step(direction_); }
+  // One square that way, as the edge strips scroll (the arrow keys).
+  void step(int direction);
+  // Puts map square (column, row) in the middle of the view.
+  void centre_on(int column, int row);
   // A click at pixel (px, py) of the minimap.
   void minimap_click(int px, int py);
   // The STR/TAC button.
@@ -41,6 +47,7 @@ class BattleScrolling {
 
  private:
   void toggle_frame();
+  void move_view(ViewOrigin origin);
 
   Game& g_;
   MapView& map_;

@@ -98,7 +98,9 @@ U1_GLAVNI::U1_GLAVNI(const ScreenContext& c)
       air_(std::make_unique<AirPanel>(g_, pictures_, PBAVION, *this)),
       mouse_(std::make_unique<BattleMouse>(g_, *map_, *info_, *air_, *minimap_, EKR, CursorLabels{lbX, lbY, lbT},
                                            [this] { scrolling_->stop(); })),
-      scrolling_(std::make_unique<BattleScrolling>(g_, *map_, *minimap_, T1SKROL, sbtSTR, btSTAND)) {
+      scrolling_(std::make_unique<BattleScrolling>(g_, *map_, *minimap_, T1SKROL, sbtSTR, btSTAND)),
+      keys_(std::make_unique<BattleKeys>(g_, *map_, *mouse_, *scrolling_,
+                                         BattleButtons{btSTAND, BtREPAIR, sbtSTR, btHQ, sbtBuy})) {
   name = "TF1_GLAVNI";
   border = platform::FormBorder::none;
   placement = platform::FormPlacement::maximized;
@@ -235,6 +237,7 @@ void U1_GLAVNI::wire() {
     phase_started_ = false;  // no battle runs in a closed window
   };
   on_key_down = [this](int& key, platform::Modifiers modifiers) { key_down(key, modifiers); };
+  on_screenshot = [this](const platform::ScreenshotOutcome& outcome) { return log_screenshot(outcome); };
 }
 
 // Moving over anything but an edge strip stops the scrolling.
@@ -370,12 +373,14 @@ bool U1_GLAVNI::close_query() {
   return true;
 }
 
-// Alt+F4 goes the way of the close button; F10 opens the options.
+// Alt+F4 goes the way of the close button; F10 opens the options; the other
+// keys are the buttons' and the mouse's (BattleKeys.h).
 void U1_GLAVNI::key_down(int& key, platform::Modifiers modifiers) {
   if (key == platform::KEY_F10 && !modifiers.alt && !modifiers.control) {
     key = 0;
     return open_options();
   }
+  if (keys_->key_down(key, modifiers)) key = 0;
   if (key != platform::KEY_F4 || !modifiers.alt || modifiers.shift || modifiers.control) return;
   key = 0;
   close();

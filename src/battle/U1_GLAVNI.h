@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "battle/AirPanel.h"
+#include "battle/BattleKeys.h"
 #include "battle/BattleMouse.h"
 #include "battle/BattleScrolling.h"
 #include "battle/InfoPanel.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
 #include "rules/BattleView.h"
@@ -96,6 +98,7 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   void press_repair();
   bool close_query();
   void key_down(int& key, platform::Modifiers modifiers);
+  bool log_screenshot(const platform::ScreenshotOutcome& outcome);
   void leave_battle();
   void end_program();
   bool running() const;
@@ -127,6 +130,7 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   std::unique_ptr<AirPanel> air_;
   std::unique_ptr<BattleMouse> mouse_;
   std::unique_ptr<BattleScrolling> scrolling_;
+  std::unique_ptr<BattleKeys> keys_;
 
   bool panel_bitmaps_ = false;  // the panel buffer and masks exist
   bool starting_ = false;       // the battle start runs (it shows the turn report, which activates again)

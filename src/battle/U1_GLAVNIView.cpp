@@ -2,7 +2,9 @@
 // draws it, the waits on the game's clock, the target choice as a nested
 // message loop, and the messages of the rules.
 #include <algorithm>
+#include <cstdlib>
 
+#include "battle/ScreenshotLog.h"
 #include "battle/U1_GLAVNI.h"
 #include "gui/SoundEffects.h"
 #include "platform/core/EndRequest.h"
@@ -57,6 +59,14 @@ void U1_GLAVNI::show_unit_information(std::uint16_t id, int mode) { info_->show_
 void U1_GLAVNI::update_stat_row(std::uint16_t id, int row) { info_->update_stat_row(id, row); }
 void U1_GLAVNI::insert_log_line(const std::string& text) { LBinfo.insert(0, text); }
 void U1_GLAVNI::clear_log() { LBinfo.clear(); }
+
+// The log's newest line is its first: the lines go in from the last.
+bool U1_GLAVNI::log_screenshot(const platform::ScreenshotOutcome& outcome) {
+  const char* home = std::getenv("HOME");
+  const std::vector<std::string> lines = screenshot_log_lines(outcome, home ? home : "");
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) insert_log_line(*line);
+  return true;
+}
 
 void U1_GLAVNI::show_banner(std::string_view text, BannerColour background, BannerColour text_colour) {
   banner_linger_.stop();

@@ -33,6 +33,7 @@ U_SERVIS::U_SERVIS(const ScreenContext& c)
   name = "TFservis";
   caption = "Fservis";
   placement = platform::FormPlacement::maximized;
+  escape_closes = true;
   for (std::size_t k = 0; k < lists_.size(); ++k) {
     const ListPlace& p = kLists[k];
     lists_[k].name = p.name;

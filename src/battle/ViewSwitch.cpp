@@ -43,6 +43,11 @@ ViewOrigin view_for_minimap_click(int px, int py, int minimap_scale, ViewScale v
   return {centred_axis(px / minimap_scale, map_width, view), centred_axis(py / minimap_scale, map_height, view)};
 }
 
+// The minimap's squares count from 0, the map's from 1.
+ViewOrigin centred_on(int column, int row, ViewScale view, int map_width, int map_height) {
+  return {centred_axis(column - 1, map_width, view), centred_axis(row - 1, map_height, view)};
+}
+
 bool can_scroll(int direction, ViewOrigin origin, int map_width, int map_height) {
   switch (direction) {
     case SCROLL_LEFT: return origin.column > 0;

@@ -28,6 +28,10 @@ ViewOrigin to_tactical(ViewOrigin strategic, int map_width, int map_height);
 // square in the middle of the view of this scale, kept on the map.
 ViewOrigin view_for_minimap_click(int px, int py, int minimap_scale, ViewScale view, int map_width, int map_height);
 
+// The origin that puts map square (column, row) in the middle of a view of
+// this scale, kept on the map.
+ViewOrigin centred_on(int column, int row, ViewScale view, int map_width, int map_height);
+
 // Whether the tactical view can move one square that way from origin.
 bool can_scroll(int direction, ViewOrigin origin, int map_width, int map_height);
 // The origin one square that way (whether or not the map allows it).

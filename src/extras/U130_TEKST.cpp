@@ -80,6 +80,7 @@ void U130_TEKST::lay_out() {
   ok_.color = colors::black;
   ok_.font = platform::font_pixels("Arial", 16, true, colors::yellow);
   ok_.on_click = [this] { ok(); };
+  default_button = &ok_;
   place(text_, {"mmTEXT", 40, 30, 720, 500});  // a line of 68 characters fits at 12 points
   text_.read_only = true;
   text_.color = {255, 250, 235};

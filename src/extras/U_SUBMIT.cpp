@@ -76,7 +76,6 @@ U_SUBMIT::U_SUBMIT(const ScreenContext& c)
   name = "TF_SUBMIT";
   border = platform::FormBorder::none;
   placement = platform::FormPlacement::maximized;
-  key_preview = true;
   place_label(title_, "lbTITLE", "SUBMIT YOUR SCORE TO THE WEB", 104);
   title_.font = platform::font_pixels("Arial", 19, true, colors::navy);
   title_.auto_size = false;
@@ -113,11 +112,7 @@ U_SUBMIT::U_SUBMIT(const ScreenContext& c)
     nick_.set_focus();
   };
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
-  on_key_down = [this](int& key, platform::Modifiers) {
-    if (key != platform::KEY_ESCAPE) return;
-    key = 0;
-    close();
-  };
+  cancel_button = &back_;  // Enter stays with the edits, which take it themselves
 }
 
 void U_SUBMIT::click() { play_effect(app(), g_.base, EFFECT_CLICK); }

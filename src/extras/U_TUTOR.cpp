@@ -80,6 +80,8 @@ void U_TUTOR::lay_out_buttons() {
     b.button.set_bounds(b.x, kButtonY, kButtonWidth, kButtonHeight);
     b.button.on_click = [this, act = b.act] { (this->*act)(); };
   }
+  default_button = &next_;  // the first page's; turn_to moves it
+  cancel_button = &close_;
 }
 
 void U_TUTOR::activate() {
@@ -95,6 +97,8 @@ void U_TUTOR::turn_to(int index) {
   Page& page = *pages_[std::size_t(index)];
   page.picture.picture = load_screen_picture(g_.base, tutorial_pages()[std::size_t(index)].picture);
   page.picture.invalidate();
+  // Enter pages on as NEXT does, and on the last page (NEXT off) closes as CLOSE.
+  default_button = index == pages_control_.page_count() - 1 ? &close_ : &next_;
 }
 
 // Only the ends click: arriving at the last page, or pressing on beyond it.

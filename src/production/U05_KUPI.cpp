@@ -161,6 +161,7 @@ void U05_KUPI::lay_out_buttons() {
     play_effect(app(), g_.base, EFFECT_CLICK);
     finish();
   };
+  default_button = cancel_button = &finish_button_;
 }
 
 // Runs also when one of the screen's own messages closes: the baskets stay

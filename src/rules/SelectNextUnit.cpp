@@ -1,6 +1,8 @@
 // Choosing the next unit of the player: nearest to the last one on the
 // screen first, then the lowest id in view, then just outside the view
 // (scrolled in), then anywhere (centred); none left ends the phase.
+#include <algorithm>
+
 #include "rules/BattleView.h"
 #include "rules/MovementRange.h"
 #include "rules/Pause.h"
@@ -117,6 +119,16 @@ void select(Game& g, std::uint16_t id) {
 }
 
 }  // namespace
+
+std::uint16_t next_ready_unit(const GameState& s, std::uint16_t after) {
+  const int count = std::min<int>(s.BrBROD, kMaxSlots);
+  const int slot = after > PLAYER_BASE && after <= PLAYER_BASE + count ? after - PLAYER_BASE : 0;
+  for (int step = 1; step <= count; ++step) {
+    const int id = PLAYER_BASE + (slot + step - 1) % count + 1;
+    if (id != after && ready(s, id) && unit(s, id).X > 0) return static_cast<std::uint16_t>(id);
+  }
+  return 0;
+}
 
 void select_next_unit(Game& g) {
   if (!view(g).is_active()) return;

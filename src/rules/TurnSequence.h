@@ -26,6 +26,12 @@ void select_next_unit(Game& g);
 // home, the enemy out of sight, the opponent, the end-of-turn check.
 void end_player_phase(Game& g);
 
+// For the player who skips a unit: the next of his units after `after` in id
+// order, wrapping round, that stands on the map and has not acted; 0 when
+// there is none but `after` itself. Unlike select_next_unit it never ends
+// the phase.
+std::uint16_t next_ready_unit(const GameState& s, std::uint16_t after);
+
 // Scrolls the view so that the unit is inside it (strictly inside: a unit in
 // the last visible column or row moves the view).
 void centre_view_on_unit(Game& g, std::uint16_t id);

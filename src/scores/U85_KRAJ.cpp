@@ -58,6 +58,7 @@ U85_KRAJ::U85_KRAJ(const ScreenContext& c)
     finish();
   };
   SBttOK2.hide();
+  default_button = cancel_button = &SBtOK;
   on_activate = [this] { activate(); };
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
   on_click = [this] { click_on_screen(); };
@@ -143,6 +144,7 @@ void U85_KRAJ::name_entered() {
   if (!name) return platform::message_box(app(), "Maximum 15 characters");
   pnIME.hide();
   SBttOK2.show();
+  default_button = cancel_button = &SBttOK2;
   first_paint_ = false;
   invalidate_paint();
   const int table = g_.s.TIP_IGRE;
@@ -171,6 +173,7 @@ void U85_KRAJ::finish() {
   hide();
   finishing_ = false;
   SBtOK.show();
+  default_button = cancel_button = &SBtOK;
   if (next && screens_.has(Screen::BRIEFING)) screens_.form(Screen::BRIEFING).show_modal();
 }
 

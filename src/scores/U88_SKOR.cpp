@@ -103,7 +103,6 @@ U88_SKOR::U88_SKOR(const ScreenContext& c)
   border = platform::FormBorder::none;
   placement = platform::FormPlacement::maximized;
   font = platform::font_points("Arial", 8);
-  key_preview = true;
   tag = GAME_DEATH_MATCH;
   place_title(title_, "lbTITLE", "HALL OF FAME", 6);
   place_title(table_label_, "lbTABLE", hall_of_fame_caption(GAME_DEATH_MATCH), 31);
@@ -129,11 +128,7 @@ U88_SKOR::U88_SKOR(const ScreenContext& c)
     show_table(tag);
   };
   on_paint = [this](Canvas& canvas) { paint(canvas); };
-  on_key_down = [this](int& key, platform::Modifiers) {
-    if (key != platform::KEY_ESCAPE) return;
-    key = 0;
-    close();
-  };
+  default_button = cancel_button = &ok_;
 }
 
 void U88_SKOR::click() { play_effect(app(), g_.base, EFFECT_CLICK); }

@@ -42,6 +42,7 @@ U90_FLOTA::U90_FLOTA(const ScreenContext& c)
     play_effect(app(), g_.base, EFFECT_CLICK);
     close();
   };
+  default_button = cancel_button = &btOK;
   on_activate = [this] { invalidate_paint(); };
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
 }

@@ -130,6 +130,7 @@ void U95_HQ::lay_out_buttons() {
     b.set_bounds(spec.x, spec.y, kButtonWidth, kButtonHeight);
     b.on_click = [this, i] { click(ButtonIndex(i)); };
   }
+  cancel_button = &buttons_[RETURN];
 }
 
 // The screens a button opens may be missing from the build.

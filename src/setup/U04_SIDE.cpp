@@ -136,6 +136,8 @@ void U04_SIDE::lay_out_buttons() {
   }
   back_.on_click = [this] { back_to_menu(); };
   start_.on_click = [this] { start_game(); };
+  default_button = &start_;
+  cancel_button = &back_;
 }
 
 bool U04_SIDE::campaign() const { return g_.s.TIP_IGRE == GAME_CAMPAIGN; }

@@ -112,6 +112,7 @@ void U80_UVOD::lay_out_buttons() {
   purchase_.on_click = [this] { purchase(); };
   tutorial_.on_click = [this] { tutorial(); };
   ok_.on_click = [this] { ok(); };
+  default_button = &ok_;
 }
 
 // A modal briefing that is closing is active again only on its way out,
@@ -120,6 +121,9 @@ bool U80_UVOD::closing() const { return is_modal() && modal_result() != platform
 
 void U80_UVOD::activate() {
   if (closing()) return;
+  // Read again during a game, the briefing closes with Escape too; on the
+  // way into a battle only OK (or Enter) goes on.
+  cancel_button = g_.s.GVREME == 0 || g_.s.game_loaded == 1 ? nullptr : &ok_;
   g_.s.mission_over = 0;
   const int type = g_.s.TIP_IGRE;
   campaign_name_.set_visible(type != GAME_SINGLE_MISSION);

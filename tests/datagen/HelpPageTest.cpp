@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datagen/TempTree.h"
+#include "gui/KeyList.h"
 
 namespace thalvane::datagen {
 namespace {
@@ -65,11 +66,22 @@ TEST(HelpPage, CoversWhatAPlayerLooksUp) {
                             "ADMIRAL", "QUICK HELP", "STR", "TAC", "Stand", "Repair", "Production", "HQ",
                             "Deploy Air Force units:", "New contact:", "PURCHASE", "REMOVE", "FINISH",
                             "MAJOR VICTORY", "HALL OF FAME", "Enter your name:", "SAVE GAME", "<kbd>F11</kbd>",
-                            "<kbd>Alt</kbd>+<kbd>Enter</kbd>", "~/.local/share/thalvane", "<kbd>F10</kbd>",
+                            "<kbd>Alt</kbd>+<kbd>Enter</kbd>", "<kbd>F12</kbd>", "<kbd>Escape</kbd>", "~/.local/share/thalvane", "<kbd>F10</kbd>",
                             "ANIMATION SPEED", "INSTANT", "~/.config/thalvane/settings.ini", "-- AUTOSAVES --",
                             "thalvane --continue", "SAVE/autosave", "--record FILE",
                             "--replay t.replay --headless"})
     EXPECT_NE(html.find(topic), std::string::npos) << topic;
+}
+
+// The key section is the game's own key list, every row of it.
+TEST(HelpPage, ListsEveryKeyOfTheKeyList) {
+  const std::string html(help_page());
+  for (const KeyEntry& entry : key_list()) {
+    EXPECT_NE(html.find(std::string("<td>") + entry.effect + "</td>"), std::string::npos) << entry.keys;
+    EXPECT_NE(html.find(key_place_heading(entry.place)), std::string::npos) << entry.keys;
+  }
+  EXPECT_NE(html.find("<td><kbd>N</kbd> or <kbd>Tab</kbd></td>"), std::string::npos);
+  EXPECT_NE(html.find("<td>any key</td>"), std::string::npos) << "words that name no key stay plain";
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_P(MissionEndOutcome, PictureTextsMedalAndLosses) {
 INSTANTIATE_TEST_SUITE_P(Outcomes, MissionEndOutcome, ::testing::ValuesIn(kOutcomes));
 
 // A won mission's score enters the mission table under the name typed; the
-// hall of fame opens on that table; the second OK goes back to the menu.
+// hall of fame opens on that table; the second OK (Enter) goes back to the menu.
 TEST(MissionEnd, NameEnteredIntoTheHallOfFame) {
   struct Case {
     const char* typed;
@@ -148,12 +148,15 @@ TEST(MissionEnd, NameEnteredIntoTheHallOfFame) {
     }).type(c.typed).key(platform::KEY_ENTER).then([&] {
       testing::save_screenshot(r.app(), std::string("U85_KRAJ name ") + (c.accepted ? "accepted" : "too long"));
       EXPECT_EQ(shown(r.app(), "Maximum 15 characters"), !c.accepted);
-    }).key(platform::KEY_ENTER).then([&] {
+    });
+    if (!c.accepted) r.rig.ui.key(platform::KEY_ENTER);  // the message's OK
+    r.rig.ui.then([&] {
       EXPECT_EQ(r.showing("edIME"), !c.accepted) << "a name too long keeps the edit open";
       EXPECT_EQ(r.showing("SBttOK2"), c.accepted);
       EXPECT_EQ(r.hall_table, c.accepted ? GAME_SINGLE_MISSION : 0) << "the hall of fame on the mission table";
     });
-    if (c.accepted) r.rig.ui.click_on("SBttOK2").then([&] { EXPECT_FALSE(r.end.visible()); });
+    // The second OK, by Enter as by a click.
+    if (c.accepted) r.rig.ui.key(platform::KEY_ENTER).then([&] { EXPECT_FALSE(r.end.visible()); });
     r.rig.run();
     const HallOfFameFileResult table = read_hall_of_fame(r.rig.g->base, GAME_SINGLE_MISSION);
     ASSERT_TRUE(table.ok()) << table.error;

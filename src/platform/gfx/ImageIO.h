@@ -34,6 +34,9 @@ std::vector<std::uint8_t> encode_jpeg(const Bitmap& picture, int quality = 90);
 std::vector<std::uint8_t> encode_png(const Bitmap& picture);
 // An 8-bit RGBA PNG picture, each pixel's top byte its opacity (255 opaque).
 std::vector<std::uint8_t> encode_png_with_alpha(const Bitmap& picture);
+// Writes picture as an RGB PNG file; "" when written, else why not. With
+// keep_existing an existing file is never replaced: that fails instead.
+std::string save_png(const Bitmap& picture, const std::filesystem::path& file, bool keep_existing = false);
 
 // The largest picture the readers accept: each side and the pixel count.
 constexpr int kLargestImageSide = 16384;

@@ -5,6 +5,11 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
 namespace thalvane::platform {
 namespace {
 
@@ -58,5 +63,17 @@ std::vector<std::uint8_t> encode(const Bitmap& picture, int channels) {
 std::vector<std::uint8_t> encode_png(const Bitmap& picture) { return encode(picture, 3); }
 
 std::vector<std::uint8_t> encode_png_with_alpha(const Bitmap& picture) { return encode(picture, 4); }
+
+// "x" opens only a file that does not exist yet, so that two writers never
+// share one name.
+std::string save_png(const Bitmap& picture, const std::filesystem::path& file, bool keep_existing) {
+  const std::vector<std::uint8_t> png = encode_png(picture);
+  if (png.empty()) return "the picture could not be encoded";
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(file.c_str(), keep_existing ? "wbx" : "wb"),
+                                                           std::fclose);
+  if (!out) return "cannot write " + file.string() + ": " + std::strerror(errno);
+  const bool written = std::fwrite(png.data(), 1, png.size(), out.get()) == png.size() && std::fflush(out.get()) == 0;
+  return written ? "" : "cannot write " + file.string() + ": " + std::strerror(errno);
+}
 
 }  // namespace thalvane::platform

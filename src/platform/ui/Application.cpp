@@ -47,6 +47,7 @@ void Application::process_messages() {
   }
   run_due_timers();
   update_hint();
+  update_notice();
   compose_if_dirty();
 }
 
@@ -166,6 +167,7 @@ void Application::step(bool may_wait) {
   if (got) dispatch(event);
   run_due_timers();
   update_hint();
+  update_notice();
   compose_if_dirty();
 }
 

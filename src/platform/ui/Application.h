@@ -24,10 +24,13 @@ namespace thalvane::platform {
 
 class Control;
 class Form;
+struct ScreenshotOutcome;
 class Timer;
 
 // How long the mouse must rest on a control before its hint shows.
 constexpr int kHintDelayMs = 500;
+// How long a notice (what became of a screenshot) stays on the screen.
+constexpr int kNoticeMs = 4000;
 
 class Application {
  public:
@@ -92,6 +95,12 @@ class Application {
   const std::set<std::string>& seen_texts() const { return seen_texts_; }
   // The hint shown now ("" when none).
   const std::string& shown_hint() const { return hint_text_; }
+  // Shows text in a box at the foot of the screen for kNoticeMs, over everything.
+  void show_notice(std::string text);
+  const std::string& shown_notice() const { return notice_text_; }
+  // F12: writes the surface into the pictures folder and tells the form, or
+  // shows a notice, where it went or why it did not.
+  void take_screenshot(Form& form);
   // The control under the mouse, or nullptr.
   const Control* hovered() const { return hover_; }
   // The first control of that name on a shown form, the top form first.
@@ -128,6 +137,7 @@ class Application {
   void mouse_up(const InputEvent& event);
   void mouse_wheel(const InputEvent& event);
   void key_down(const InputEvent& event);
+  void press_form_button(Form& form, int key, Modifiers modifiers);
   void text(const InputEvent& event);
   Form* form_under(int x, int y) const;
   Control* control_under(int x, int y) const;
@@ -145,7 +155,9 @@ class Application {
   void compose_form(Canvas& canvas, Form& form);
   void compose_children(Canvas& canvas, Control& parent, Rect clip);
   void draw_hint(Canvas& canvas);
+  void draw_notice(Canvas& canvas);
   void update_hint();
+  void update_notice();
 
   Backend& backend_;
   PresentingClock clock_;
@@ -165,6 +177,8 @@ class Application {
   bool hint_allowed_ = true;  // a click or a key hides the hint until the mouse moves
   std::string hint_text_;
   Point hint_at_;
+  std::string notice_text_;
+  std::uint64_t notice_until_ = 0;
   bool dirty_ = true;
   bool composing_ = false;  // a paint handler that pauses must not compose in the middle of a composition
   bool quitting_ = false;

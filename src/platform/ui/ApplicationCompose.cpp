@@ -45,6 +45,7 @@ void Application::compose() {
   for (Form* form : stack_) compose_form(canvas, *form);
   canvas.set_clip(std::nullopt);
   draw_hint(canvas);
+  draw_notice(canvas);
   if (keeping_seen_texts_) {
     for (const DrawnText& drawn : screen_texts_) seen_texts_.insert(drawn.text);
   }

@@ -1,10 +1,13 @@
 // Input: mouse events go to the control under the mouse in the form that
 // may take input (a modal form blocks those below it), or to the control a
 // button went down on until it is let go; keys go to the active form first
-// when it previews keys, then to the focused control, then to the form.
+// when it previews keys, then to the focused control, then to the form;
+// Enter and Escape left over press the form's default and cancel buttons.
+// F12 goes to no form: it takes a screenshot.
 #include <algorithm>
 
 #include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Form.h"
 
 namespace thalvane::platform {
@@ -103,13 +106,23 @@ void Application::key_down(const InputEvent& event) {
   hint_allowed_ = false;
   dirty_ = true;
   int key = event.key;
+  if (key == KEY_F12) return take_screenshot(*form);
   if (form->key_preview && form->on_key_down) form->on_key_down(key, event.modifiers);
   if (key == 0 || !form->visible()) return;
   Control* focus = form->focus_;
   if (focus && focus->usable() && focus->key_down(key, event.modifiers)) return;
   if (!form->key_preview && form->on_key_down) form->on_key_down(key, event.modifiers);
+  if (key == 0 || !form->visible()) return;
   if (key == KEY_TAB) form->focus_next();
   if (key == KEY_F4 && event.modifiers.alt) form->close();  // where no window manager took it
+  press_form_button(*form, key, event.modifiers);
+}
+
+void Application::press_form_button(Form& form, int key, Modifiers modifiers) {
+  if (modifiers.alt || modifiers.control) return;
+  Button* button = key == KEY_ENTER ? form.default_button : key == KEY_ESCAPE ? form.cancel_button : nullptr;
+  if (button && button->usable()) return button->click();
+  if (key == KEY_ESCAPE && form.escape_closes && !form.cancel_button) form.close();
 }
 
 void Application::text(const InputEvent& event) {

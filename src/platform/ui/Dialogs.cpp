@@ -26,13 +26,12 @@ struct Choice {
   ModalResult result;
 };
 
-ModalResult ask(Application& app, std::string_view text, std::string_view caption, const std::vector<Choice>& choices,
-                ModalResult on_enter, ModalResult on_escape) {
+// Enter presses the first button, Escape the last.
+ModalResult ask(Application& app, std::string_view text, std::string_view caption, const std::vector<Choice>& choices) {
   Form form(app);
   form.name = "dialog";
   form.caption = std::string(caption);
   form.placement = FormPlacement::centered;
-  form.key_preview = true;
   Label label(form);
   label.name = "dialog_text";
   label.caption = std::string(text);
@@ -52,23 +51,19 @@ ModalResult ask(Application& app, std::string_view text, std::string_view captio
     button.set_bounds(x, height - kMargin - kButtonHeight, kButtonWidth, kButtonHeight);
     x += kButtonWidth + kButtonGap;
   }
-  form.on_key_down = [&form, on_enter, on_escape](int& key, Modifiers) {
-    if (key == KEY_ENTER) form.set_modal_result(on_enter);
-    if (key == KEY_ESCAPE) form.set_modal_result(on_escape);
-    if (key == KEY_ENTER || key == KEY_ESCAPE) key = 0;
-  };
+  form.default_button = buttons.front().get();
+  form.cancel_button = buttons.back().get();
   return form.show_modal();
 }
 
 }  // namespace
 
 void message_box(Application& app, std::string_view text, std::string_view caption) {
-  ask(app, text, caption, {{"OK", ModalResult::ok}}, ModalResult::ok, ModalResult::ok);
+  ask(app, text, caption, {{"OK", ModalResult::ok}});
 }
 
 bool ask_yes_no(Application& app, std::string_view text, std::string_view caption) {
-  return ask(app, text, caption, {{"Yes", ModalResult::yes}, {"No", ModalResult::no}}, ModalResult::yes,
-             ModalResult::no) == ModalResult::yes;
+  return ask(app, text, caption, {{"Yes", ModalResult::yes}, {"No", ModalResult::no}}) == ModalResult::yes;
 }
 
 }  // namespace thalvane::platform

@@ -63,10 +63,10 @@ class FileDialogForm : public Form {
         cancel_(*this) {
     name = open ? "open_dialog" : "save_dialog";
     caption = options.title;
-    key_preview = true;
     set_client_size(360, 260);
     lay_out();
-    on_key_down = [this](int& key, Modifiers) { handle_key(key); };
+    default_button = &ok_;  // the name box takes Enter itself, to the same end
+    cancel_button = &cancel_;
   }
 
   std::optional<std::string> chosen;
@@ -98,12 +98,6 @@ class FileDialogForm : public Form {
     if (files_.item_index() < 0) return;
     const std::string& line = files_.items[static_cast<std::size_t>(files_.item_index())];
     if (!is_heading(options_, line)) name_.set_text(line);
-  }
-
-  void handle_key(int& key) {
-    if (key == KEY_ESCAPE) set_modal_result(ModalResult::cancel);
-    if (key == KEY_ENTER && !name_.focused()) accept();
-    if (key == KEY_ESCAPE || (key == KEY_ENTER && !name_.focused())) key = 0;
   }
 
   void accept() {

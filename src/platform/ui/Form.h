@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/Bitmap.h"
@@ -21,6 +22,9 @@ enum class ModalResult : std::uint8_t { none, ok, cancel, yes, no };
 constexpr int kTitleBarHeight = 18;
 constexpr int kFrameWidth = 2;
 
+class Button;
+struct ScreenshotOutcome;
+
 class Form : public Control {
  public:
   explicit Form(Application& app);
@@ -30,6 +34,13 @@ class Form : public Control {
   FormPlacement placement = FormPlacement::centered;
   // The form sees key presses before the focused control does.
   bool key_preview = false;
+  // Enter presses the default button and Escape the cancel button, as a
+  // click would, when the focused control and the form's own key handler
+  // left the key alone and the button can be used (shown and enabled).
+  Button* default_button = nullptr;
+  Button* cancel_button = nullptr;
+  // A window without a cancel button that Escape closes.
+  bool escape_closes = false;
 
   std::function<void()> on_activate;  // every time it becomes the active form
   std::function<void()> on_show;
@@ -41,6 +52,10 @@ class Form : public Control {
   std::function<void()> on_end_request;
   std::function<void(Canvas&)> on_paint;
   std::function<void(int& key, Modifiers)> on_key_down;  // setting key to 0 swallows it
+  // F12 wrote a screenshot of the surface, or failed to: a form that tells
+  // the player itself returns true; otherwise the application shows a short
+  // notice.
+  std::function<bool(const ScreenshotOutcome&)> on_screenshot;
 
   // The size of the client area (maximised forms take the whole surface).
   void set_client_size(int width, int height);

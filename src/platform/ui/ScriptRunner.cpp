@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <thread>
 
 #include "platform/gfx/ImageIO.h"
@@ -275,12 +274,7 @@ std::string ScriptRunner::check_control(const ScriptCommand& command) {
   return enabled_with_parents(*control) == wanted ? "" : wanted ? "it is disabled" : "it is enabled";
 }
 
-std::string ScriptRunner::screenshot(const ScriptCommand& command) {
-  const std::vector<std::uint8_t> png = encode_png(app_.surface());
-  std::ofstream out(command.word, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return !png.empty() && out.good() ? "" : "cannot write " + command.word;
-}
+std::string ScriptRunner::screenshot(const ScriptCommand& command) { return save_png(app_.surface(), command.word); }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
   failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + script_command_word(command.op) + " failed: " + why;

@@ -1,11 +1,17 @@
 // The player's guide to Thalvane, written once as a whole HTML page.
 #include "datagen/texts/HelpPage.h"
 
+#include <regex>
+#include <string>
+
+#include "gui/KeyList.h"
+
 namespace thalvane::datagen {
 
 namespace {
 
-constexpr std::string_view kPage = R"html(<!DOCTYPE html>
+// Up to the key section, which the key list writes.
+constexpr std::string_view kHead = R"html(<!DOCTYPE html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
@@ -347,20 +353,10 @@ asked to <span class="ui">Enter your name:</span> (at most 15 characters, confir
 <span class="ui">SUBMIT YOUR SCORE TO THE WEB</span> prepares an e-mail with your score tables attached
 in your mail program.</p>
 
-<h2 id="keys">14. Keys</h2>
-<table>
-<tr><th>Key</th><th>Effect</th></tr>
-<tr><td><kbd>Alt</kbd>+<kbd>Enter</kbd> or <kbd>F11</kbd></td><td>switch between a window and full
-screen</td></tr>
-<tr><td>any key</td><td>closes the turn report and other messages, like a click</td></tr>
-<tr><td><kbd>F10</kbd></td><td>in the main menu and the battle window: the options window</td></tr>
-<tr><td><kbd>Enter</kbd></td><td>confirms your name for the hall of fame</td></tr>
-<tr><td><kbd>Alt</kbd>+<kbd>F4</kbd></td><td>in the battle window: ends the game at once with
-<span class="ui">GAME OVER. NEXT TIME USE EXIT BUTTON</span>; the game is autosaved first</td></tr>
-</table>
-<p>Everything else is done with the mouse.</p>
+)html";
 
-<h2 id="saving">15. Saved games and where files go</h2>
+// After the key section.
+constexpr std::string_view kTail = R"html(<h2 id="saving">15. Saved games and where files go</h2>
 <p>Save with <span class="ui">SAVE GAME</span> on the turn report at the start of a turn. The game
 proposes a name made of the mission's name and the turn (for example <code>SKAGERRAK T7</code>); the file
 is stored in lower case with the ending <code>.sav</code>. <span class="ui">LOAD GAME</span> in the main
@@ -453,10 +449,59 @@ reason. A replay writes what the game wrote: it saves its games again under thei
 </html>
 )html";
 
+std::string escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// "Alt+Enter or F11" as <kbd>Alt</kbd>+<kbd>Enter</kbd> or <kbd>F11</kbd>;
+// words that name no key ("any key") stay plain.
+std::string key_markup(std::string_view keys) {
+  static const std::regex kKeyName("[A-Z][A-Za-z0-9]*");
+  static const std::regex kToken("[^ ,+]+( key)?");
+  const std::string text(keys);
+  std::string out;
+  std::size_t at = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kToken); it != std::sregex_iterator(); ++it) {
+    out += escaped(text.substr(at, std::size_t(it->position()) - at));
+    const std::string token = it->str();
+    const bool key = std::regex_match(token, kKeyName);
+    out += key ? "<kbd>" + escaped(token) + "</kbd>" : escaped(token);
+    at = std::size_t(it->position() + it->length());
+  }
+  return out + escaped(text.substr(at));
+}
+
+std::string key_table(KeyPlace place) {
+  std::string html = "<h3>" + std::string(key_place_heading(place)) + "</h3>\n<table>\n<tr><th>Key</th><th>Effect</th></tr>\n";
+  for (const KeyEntry& entry : key_list()) {
+    if (entry.place == place) html += "<tr><td>" + key_markup(entry.keys) + "</td><td>" + escaped(entry.effect) + "</td></tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+// The battle window's keys do what its buttons and mouse clicks do, and are
+// as dead as those while they are.
+std::string key_section() {
+  std::string html = "<h2 id=\"keys\">14. Keys</h2>\n<p>Each key does what its button or mouse click does, with the same "
+                     "sound, and nothing while that button is greyed out.</p>\n";
+  for (const KeyPlace place : {KeyPlace::battle_window, KeyPlace::every_window, KeyPlace::dialogs, KeyPlace::messages})
+    html += key_table(place);
+  return html + "\n";
+}
+
 }  // namespace
 
-std::string_view help_page() { return kPage; }
+std::string help_page() { return std::string(kHead) + key_section() + std::string(kTail); }
 
-void generate_help_page(const DataTree& tree) { tree.write_text("help/help.htm", kPage); }
+void generate_help_page(const DataTree& tree) { tree.write_text("help/help.htm", help_page()); }
 
 }  // namespace thalvane::datagen
