@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/AutoplayCommand.h"
 #include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
 #include "app/GameScreens.h"
@@ -39,9 +40,12 @@ int start_game(ArgReader& args) {
     return 1;
   }
   if (quick) return run_quick_start(session, *root, *quick);
+  GameScreens* made = nullptr;
+  session.script_commands.push_back(autoplay_command([&made] { return made; }));
   // The screen set owns every window; the main menu is the main form.
-  return run_session_with(session, [&root](platform::Application& app) {
+  return run_session_with(session, [&root, &made](platform::Application& app) {
     GameScreens screens(app, platform::BaseDirectory(*root));
+    made = &screens;
     app.run(screens.form(Screen::MAIN_MENU));
     return app.exit_status();
   });

@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ScriptRunner.h"
 
 namespace thalvane::app {
 
@@ -17,6 +19,7 @@ struct SessionOptions {
   std::optional<std::string> script;  // a script file (docs/script.md)
   bool fullscreen = false;
   int scale = 0;                      // the window's scale, 0: the largest that fits
+  std::vector<platform::AddedCommand> script_commands;  // the program's own script commands
 };
 
 // Makes the first form of the run.

@@ -45,10 +45,11 @@ ScriptRunner::ScriptRunner(Application& app, Clock& clock, RecordingDesktop& des
 std::string ScriptRunner::outcome() const {
   if (!failure_.empty()) return failure_;
   if (finished() || exit_expected_) return "";
-  const bool exit_next = script_.commands[next_].op == ScriptOp::expect_exit;
-  if (exit_next) return "";  // the program ended as the script expected
-  const int line = next_ < script_.commands.size() ? script_.commands[next_].line : 0;
-  return script_name_ + ":" + std::to_string(line) + ": the program ended before this line ran";
+  // The line that did not run: the action's, else the next one, else the
+  // last, whose input was not all taken.
+  const ScriptCommand& line = action_ ? *action_line_ : script_.commands[std::min(next_, script_.commands.size() - 1)];
+  if (line.op == ScriptOp::expect_exit) return "";  // the program ended as expected
+  return script_name_ + ":" + std::to_string(line.line) + ": the program ended before this line ran";
 }
 
 std::optional<InputEvent> ScriptRunner::next_event() {
@@ -57,6 +58,10 @@ std::optional<InputEvent> ScriptRunner::next_event() {
       InputEvent event = std::move(pending_.front());
       pending_.pop_front();
       return event;
+    }
+    if (action_) {
+      if (std::optional<InputEvent> event = action_event(); event || action_) return event;
+      continue;
     }
     if (clock_.monotonic_ms() < resume_at_) return std::nullopt;
     if (exit_expected_) {
@@ -90,6 +95,10 @@ void ScriptRunner::run(const ScriptCommand& command) {
       queue_click_on(command);
       return;
     case ScriptOp::desktop: set_desktop_answer(command.word); return;
+    case ScriptOp::added:
+      app_.keep_seen_texts(true);
+      start_action(command);
+      return;
     case ScriptOp::wait:
     case ScriptOp::expect_exit:
       resume_at_ = clock_.monotonic_ms() + static_cast<std::uint64_t>(std::max(command.numbers[0], 0));
@@ -100,6 +109,26 @@ void ScriptRunner::run(const ScriptCommand& command) {
   app_.update_surface();
   const std::string why = command.op == ScriptOp::screenshot ? screenshot(command) : check(command);
   if (!why.empty()) fail(command, why);
+}
+
+void ScriptRunner::start_action(const ScriptCommand& command) {
+  const auto start = added_.find(command.added_word);
+  if (start == added_.end()) return fail(command, "this run has no " + command.added_word);
+  action_ = start->second(command);
+  action_line_ = &command;
+}
+
+// The running action's next event; the action is dropped once it is done,
+// and its failure ends the run.
+std::optional<InputEvent> ScriptRunner::action_event() {
+  std::optional<InputEvent> event = action_->next_event();
+  if (const std::string why = action_->failure(); !why.empty()) {
+    action_.reset();
+    fail(*action_line_, why);
+    return std::nullopt;
+  }
+  if (!event && action_->done()) action_.reset();
+  return event;
 }
 
 void ScriptRunner::queue_click_on(const ScriptCommand& command) {
@@ -270,7 +299,7 @@ std::string ScriptRunner::screenshot(const ScriptCommand& command) {
 }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
-  failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + script_command_word(command.op) + " failed: " + why;
+  failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + script_command_word(command) + " failed: " + why;
   pending_.clear();
   app_.quit();
 }
