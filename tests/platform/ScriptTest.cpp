@@ -311,6 +311,8 @@ TEST(ScriptRunner, ChecksWhatTheDesktopWasAskedAndSetsItsAnswers) {
                   "expect-mail \"Nelson\"\n"
                   "expect-mail \"scores@\"\n"
                   "expect-mail \"SK1.OBJ\"\n"
+                  "expect-mail-file \"filename=\\\"SK1.OBJ\\\"\"\n"
+                  "expect-mail-file \"NICK NAME:Nelson\"\n"
                   "desktop mail-works\n"
                   "click-text \"Mail\"\n"
                   "expect-control-text answer \"sent\"\n"
@@ -331,10 +333,21 @@ TEST(ScriptRunner, DesktopChecksSayWhatWasAsked) {
                 "test.script:2: expect-opened failed: what was opened: \"help/help.htm\""},
            Case{"click-text \"Mail\"\nclick-text \"Mail\"\nexpect-mail \"Drake\"",
                 "test.script:3: expect-mail failed: none of the 2 messages handed to the mail program holds it"},
+           Case{"desktop mail-works\nclick-text \"Mail\"\nexpect-mail-file \"Nelson\"",
+                "test.script:3: expect-mail-file failed: no message was saved as a file"},
+           Case{"click-text \"Mail\"\nexpect-mail-file \"Drake\"",
+                "test.script:2: expect-mail-file failed: none of the 1 saved messages' files holds it"},
        }) {
     DesktopForm f;
     EXPECT_EQ(f.run(c.script), c.outcome) << c.script;
   }
+  DesktopForm gone;  // a file saved, then taken away
+  gone.mail.on_click = [&gone, click = gone.mail.on_click] {
+    click();
+    std::filesystem::remove_all(gone.outbox.path());
+  };
+  EXPECT_EQ(gone.run("click-text \"Mail\"\nexpect-mail-file \"Nelson\"").find("expect-mail-file failed: the message's file"),
+            std::string("test.script:2: ").size());
 }
 
 TEST(ScriptRunner, KeysWithModifiersHoldTheModifierKeys) {

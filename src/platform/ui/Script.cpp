@@ -42,6 +42,7 @@ constexpr CommandForm kCommands[] = {
     {"expect-hint", ScriptOp::expect_hint, "s"},
     {"expect-opened", ScriptOp::expect_opened, "s"},
     {"expect-mail", ScriptOp::expect_mail, "s"},
+    {"expect-mail-file", ScriptOp::expect_mail_file, "s"},
     {"expect-exit", ScriptOp::expect_exit, "n"},
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "platform/gfx/ImageIO.h"
 #include "platform/ui/Application.h"
@@ -217,6 +218,7 @@ std::string ScriptRunner::check(const ScriptCommand& command) {
     case ScriptOp::expect_hint: return check_hint(command);
     case ScriptOp::expect_opened:
     case ScriptOp::expect_mail: return check_desktop(command);
+    case ScriptOp::expect_mail_file: return check_mail_file(command);
     default: return check_control(command);
   }
 }
@@ -278,6 +280,22 @@ std::string ScriptRunner::check_desktop(const ScriptCommand& command) {
   if (asked == 0) return open ? "nothing was opened" : "no message was handed to the mail program";
   if (open) return "what was opened: " + opened;
   return "none of the " + std::to_string(asked) + " messages handed to the mail program holds it";
+}
+
+// The messages no mail program took: each one's file is there, and one holds the text.
+std::string ScriptRunner::check_mail_file(const ScriptCommand& command) {
+  int saved = 0;
+  bool found = false;
+  for (const DesktopRequest& request : desktop_.requests()) {
+    if (request.kind != DesktopRequest::Kind::mail || request.saved_file.empty()) continue;
+    ++saved;
+    std::ifstream in(request.saved_file, std::ios::binary);
+    if (!in) return "the message's file " + request.saved_file.string() + " is not there";
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    found = found || text.find(command.text) != std::string::npos;
+  }
+  if (saved == 0) return "no message was saved as a file";
+  return found ? "" : "none of the " + std::to_string(saved) + " saved messages' files holds it";
 }
 
 std::string ScriptRunner::check_control(const ScriptCommand& command) {

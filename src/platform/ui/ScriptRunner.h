@@ -83,6 +83,7 @@ class ScriptRunner {
   std::string check_form(const ScriptCommand& command);
   std::string check_hint(const ScriptCommand& command);
   std::string check_desktop(const ScriptCommand& command);
+  std::string check_mail_file(const ScriptCommand& command);
   std::string screenshot(const ScriptCommand& command);
   void fail(const ScriptCommand& command, const std::string& why);
 
