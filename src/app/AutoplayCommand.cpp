@@ -2,19 +2,33 @@
 // outcome.
 #include "app/AutoplayCommand.h"
 
+#include <utility>
+
 #include "app/WindowPlayer.h"
 #include "battle/U1_GLAVNI.h"
+#include "platform/core/Clock.h"
 
 namespace thalvane::app {
 
 namespace {
 
+// While it plays, the game's pauses let the backend's clock run without
+// composing every frame of an animation, which only a person watching
+// needs (the battle-window soak plays so too); every event still composes
+// the screen. The game has its own clock back once the play stops.
 class Autoplay final : public platform::ScriptAction {
  public:
   Autoplay(GameScreens& screens, U1_GLAVNI& battle, int last_turn)
-      : player_(screens.app(), screens.game(), battle, last_turn), last_turn_(last_turn) {}
+      : g_(screens.game()),
+        own_clock_(std::exchange(g_.clock, std::make_unique<platform::BorrowedClock>(screens.app().backend().clock()))),
+        player_(screens.app(), g_, battle, last_turn),
+        last_turn_(last_turn) {}
 
-  std::optional<platform::InputEvent> next_event() override { return player_.next(); }
+  std::optional<platform::InputEvent> next_event() override {
+    std::optional<platform::InputEvent> event = player_.next();
+    if (player_.stopped() && own_clock_) g_.clock = std::move(own_clock_);
+    return event;
+  }
   bool done() const override { return player_.state() == PlayState::mission_ended; }
   std::string failure() const override {
     if (player_.state() == PlayState::failed) return player_.problem();
@@ -23,6 +37,8 @@ class Autoplay final : public platform::ScriptAction {
   }
 
  private:
+  Game& g_;
+  std::unique_ptr<platform::Clock> own_clock_;
   WindowPlayer player_;
   int last_turn_;
 };
