@@ -202,8 +202,9 @@ void U1_GLAVNI::wire() {
   // The deployment is announced once per deployment, however often the
   // timer ticks; it keeps running while the window is shown, so that the
   // purchase screen need only set the game's flag. Both timers rest while
-  // the window is closed: every tick composes the screen anew.
+  // the window is closed.
   TMavion.set_interval(kDeploymentTickMs);
+  TMavion.set_quiet(true);  // a hundred ticks a second; its message is a window of its own
   TMavion.on_timer = [this] { air_->deployment_tick(Form::is_active()); };
   on_show = [this] {
     leaving_ = false;

@@ -98,5 +98,35 @@ TEST(ProcessMessages, HandlesPendingInputAndLetsTheVirtualClockMoveWhenIdle) {
   EXPECT_EQ(ticks, 3);
 }
 
+// A tick composes the screen anew unless its timer is quiet: a quiet
+// timer of 10 ms in front of an idle form presents no frame of its own.
+TEST(Timer, OnlyTicksOfATimerThatIsNotQuietPresentAFrame) {
+  for (const bool quiet : {false, true}) {
+    UiDriver ui;
+    PlainForm form(ui.app());
+    Timer timer(ui.app());
+    int ticks = 0;
+    int presents_before = 0;
+    timer.set_interval(10);
+    timer.set_quiet(quiet);
+    timer.on_timer = [&] { ++ticks; };
+    ui.then([&] {
+        presents_before = ui.backend().present_count();
+        timer.start();
+      })
+        .wait(100)
+        .then([&] {
+          EXPECT_EQ(ticks, 10);
+          const int presented = ui.backend().present_count() - presents_before;
+          if (quiet) {
+            EXPECT_EQ(presented, 0);
+          } else {
+            EXPECT_GE(presented, 10);
+          }
+        });
+    ui.run(form);
+  }
+}
+
 }  // namespace
 }  // namespace thalvane::platform

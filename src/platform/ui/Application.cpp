@@ -180,8 +180,12 @@ void Application::run_due_timers() {
     timer->running_ = true;
     const auto handler = timer->on_timer;  // the handler may replace itself or end its timer
     handler();
-    if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) timer->running_ = false;
-    dirty_ = true;
+    if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) {
+      dirty_ = true;  // gone with its form
+      continue;
+    }
+    timer->running_ = false;
+    if (!timer->quiet_) dirty_ = true;
   }
 }
 

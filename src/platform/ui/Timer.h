@@ -28,6 +28,11 @@ class Timer {
   bool enabled() const { return enabled_; }
   void start() { set_enabled(true); }
   void stop() { set_enabled(false); }
+  // A quiet timer's ticks leave the screen as it is: its handler asks for a
+  // new frame itself (a control's change, invalidate()) when it shows
+  // something. Every other tick composes the screen anew, since handlers
+  // draw straight into paint boxes.
+  void set_quiet(bool on) { quiet_ = on; }
 
  private:
   friend class Application;
@@ -37,6 +42,7 @@ class Timer {
   int interval_ = 1000;
   bool enabled_ = false;
   bool running_ = false;  // its handler is running (a modal form it opened)
+  bool quiet_ = false;
   std::uint64_t due_ = 0;
 };
 
