@@ -41,11 +41,14 @@ run_or_fail("thalvane simulate" "${THALVANE}" simulate --scenario 1 --seed 1 --g
             "${TREE}/SAVE/prince of wales t4.sav" --base "${TREE}")
 file(WRITE "${TREE}/SAVE/damaged.sav" "This file was cut short before it held a whole saved game.\n")
 
+# The player's settings start as a new player's: none, in a folder of the
+# test's own, which the options window may write.
+set(fresh_player "${CMAKE_COMMAND}" -E env "XDG_CONFIG_HOME=${TREE}/config")
 if(WINDOW)
   string(REPLACE "|" ";" prefix "${PREFIX}")  # its words, which may hold blanks
-  set(command ${prefix} "${THALVANE}" --script "${SCRIPT}" --base "${TREE}")
+  set(command ${fresh_player} ${prefix} "${THALVANE}" --script "${SCRIPT}" --base "${TREE}")
 else()
-  set(command "${THALVANE}" --headless --script "${SCRIPT}" --base "${TREE}")
+  set(command ${fresh_player} "${THALVANE}" --headless --script "${SCRIPT}" --base "${TREE}")
 endif()
 execute_process(COMMAND ${command} WORKING_DIRECTORY "${SCREENSHOTS}" RESULT_VARIABLE status)
 file(REMOVE_RECURSE "${TREE}")

@@ -7,6 +7,7 @@
 #include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
 #include "app/GameScreens.h"
+#include "app/PlayerSettings.h"
 #include "app/QuickStart.h"
 #include "app/Session.h"
 #include "app/SetupCommand.h"
@@ -23,8 +24,8 @@ int start_game(ArgReader& args) {
   SessionOptions session;
   session.headless = args.take_flag("--headless");
   session.script = args.take_value("--script");
-  session.fullscreen = args.take_flag("--fullscreen");
-  session.scale = static_cast<int>(args.take_number("--scale", 0, 16).value_or(0));
+  const bool fullscreen = args.take_flag("--fullscreen");
+  const auto scale = args.take_number("--scale", 0, 16);
   const bool demo = args.take_flag("--demo-toolkit");
   const auto base = args.take_value("--base");
   const auto quick = take_quick_start(args);
@@ -32,6 +33,8 @@ int start_game(ArgReader& args) {
     std::cerr << "thalvane: " << (args.error().empty() ? "give --scenario or --load, not both" : args.error()) << "\n";
     return 2;
   }
+  const GameSettings settings =
+      settings_for_run(session, fullscreen, scale ? std::optional<int>(static_cast<int>(*scale)) : std::nullopt);
   if (demo) return run_toolkit_demo(session);
   std::string error;
   const auto root = locate_base_directory(base, error);
@@ -39,14 +42,14 @@ int start_game(ArgReader& args) {
     std::cerr << "thalvane: " << error << "\n";
     return 1;
   }
-  if (quick) return run_quick_start(session, *root, *quick);
+  if (quick) return run_quick_start(session, *root, *quick, settings);
   GameScreens* made = nullptr;
   session.script_commands.push_back(autoplay_command([&made] { return made; }));
   // The screen set owns every window; the main menu is the main form.
-  return run_session_with(session, [&root, &made](platform::Application& app) {
+  return run_session_with(session, [&root, &settings, &made](platform::Application& app) {
     GameScreens screens(app, platform::BaseDirectory(*root));
     made = &screens;
-    app.run(screens.form(Screen::MAIN_MENU));
+    run_with_settings(app, screens.game(), screens.form(Screen::MAIN_MENU), settings);
     return app.exit_status();
   });
 }

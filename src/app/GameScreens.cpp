@@ -11,6 +11,7 @@
 #include "battle/U_SERVIS.h"
 #include "extras/U130_TEKST.h"
 #include "extras/U44_JPG.h"
+#include "extras/U_OPTIONS.h"
 #include "extras/U_FKARA.h"
 #include "extras/U_SUBMIT.h"
 #include "extras/U_TUTOR.h"
@@ -46,7 +47,8 @@ struct ScreenMaker {
 // loading screen, purchase, battle window, service panel, game list,
 // briefing, mission end, losses, turn message, HQ, hall of fame, difficulty
 // and side texts (one window, U130_TEKST, for both names), score
-// submission, picture screen, tutorial.
+// submission, picture screen, tutorial; then the options window, which the
+// game did not have.
 const ScreenMaker kScreens[] = {
     {Screen::MAIN_MENU, make<U00_MENI>()},
     {Screen::LOADING, make<U_FKARA>()},
@@ -64,6 +66,7 @@ const ScreenMaker kScreens[] = {
     {Screen::SCORE_SUBMISSION, make<U_SUBMIT>()},
     {Screen::PICTURE, make<U44_JPG>()},
     {Screen::TUTORIAL, make<U_TUTOR>()},
+    {Screen::OPTIONS, make<U_OPTIONS>()},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "app/PlayerSettings.h"
 #include "battle/BattlePictures.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Dialogs.h"
@@ -66,7 +67,8 @@ std::string prepare_battle(GameScreens& screens, const QuickStart& start) {
   return error;
 }
 
-int run_quick_start(const SessionOptions& options, const std::filesystem::path& base, const QuickStart& start) {
+int run_quick_start(const SessionOptions& options, const std::filesystem::path& base, const QuickStart& start,
+                    const GameSettings& settings) {
   return run_session_with(options, [&](platform::Application& app) {
     GameScreens screens(app, platform::BaseDirectory(base));
     if (const std::string error = prepare_battle(screens, start); !error.empty()) {
@@ -74,7 +76,7 @@ int run_quick_start(const SessionOptions& options, const std::filesystem::path& 
       platform::message_box(app, error);
       return 1;
     }
-    app.run(screens.form(Screen::BATTLE));
+    run_with_settings(app, screens.game(), screens.form(Screen::BATTLE), settings);
     return 0;
   });
 }

@@ -14,6 +14,7 @@
 #include "app/ArgReader.h"
 #include "app/GameScreens.h"
 #include "app/Session.h"
+#include "gui/GameSettings.h"
 
 namespace thalvane::app {
 
@@ -34,6 +35,7 @@ std::optional<QuickStart> take_quick_start(ArgReader& args);
 std::string prepare_battle(GameScreens& screens, const QuickStart& start);
 
 // Runs the battle window of the quick start until it closes; the exit status.
-int run_quick_start(const SessionOptions& options, const std::filesystem::path& base, const QuickStart& start);
+int run_quick_start(const SessionOptions& options, const std::filesystem::path& base, const QuickStart& start,
+                    const GameSettings& settings);
 
 }  // namespace thalvane::app

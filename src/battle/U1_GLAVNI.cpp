@@ -26,6 +26,9 @@ namespace colors = platform::colors;
 
 constexpr int kBlinkMs = 300;
 constexpr int kDeploymentTickMs = 10;
+// How long the last phase banner stays readable once the "instant" speed,
+// which does not wait for it, has gone on.
+constexpr int kBannerReadableMs = 1200;
 constexpr int kPurchaseFromBattle = 100;  // the purchase screen's tag when the battle window opens it
 constexpr const char* kSmallShip = "\\BMP\\MENI\\MALIbrod.BMP";
 constexpr const char* kLeaveMessage = "GAME OVER. NEXT TIME USE EXIT BUTTON";
@@ -88,6 +91,7 @@ U1_GLAVNI::U1_GLAVNI(const ScreenContext& c)
       T1SKROL(c.app),
       Tblink(c.app),
       TMavion(c.app),
+      banner_linger_(c.app),
       map_(std::make_unique<MapView>(g_, pictures_, EKR)),
       minimap_(std::make_unique<Minimap>(g_, *this, SMPBox)),
       info_(std::make_unique<InfoPanel>(g_, pictures_, ISPIS)),
@@ -206,6 +210,11 @@ void U1_GLAVNI::wire() {
   TMavion.set_interval(kDeploymentTickMs);
   TMavion.set_quiet(true);  // a hundred ticks a second; its message is a window of its own
   TMavion.on_timer = [this] { air_->deployment_tick(Form::is_active()); };
+  banner_linger_.set_interval(kBannerReadableMs);
+  banner_linger_.on_timer = [this] {
+    banner_linger_.stop();
+    lbENDTURNPORUKA.hide();
+  };
   on_show = [this] {
     leaving_ = false;
     Tblink.start();
@@ -218,6 +227,8 @@ void U1_GLAVNI::wire() {
     scrolling_->stop();
     Tblink.stop();
     TMavion.stop();
+    banner_linger_.stop();
+    lbENDTURNPORUKA.hide();
     if (panel_bitmaps_) info_->release();
     panel_bitmaps_ = false;
   };
@@ -336,6 +347,10 @@ void U1_GLAVNI::open_purchase() {
   purchase.show();
 }
 
+void U1_GLAVNI::open_options() {
+  if (screens_.has(Screen::OPTIONS)) screens_.form(Screen::OPTIONS).show_modal();
+}
+
 void U1_GLAVNI::open_service_panel() {
   play_effect(EFFECT_CLICK);
   if (screens_.has(Screen::SERVICE_PANEL)) screens_.form(Screen::SERVICE_PANEL).show();
@@ -353,8 +368,12 @@ bool U1_GLAVNI::close_query() {
   return true;
 }
 
-// Alt+F4 goes the way of the close button.
+// Alt+F4 goes the way of the close button; F10 opens the options.
 void U1_GLAVNI::key_down(int& key, platform::Modifiers modifiers) {
+  if (key == platform::KEY_F10 && !modifiers.alt && !modifiers.control) {
+    key = 0;
+    return open_options();
+  }
   if (key != platform::KEY_F4 || !modifiers.alt || modifiers.shift || modifiers.control) return;
   key = 0;
   close();

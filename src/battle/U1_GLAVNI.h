@@ -89,6 +89,7 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   void open_hq();
   void open_purchase();
   void open_service_panel();
+  void open_options();
   void press_repair();
   bool close_query();
   void key_down(int& key, platform::Modifiers modifiers);
@@ -114,6 +115,7 @@ class U1_GLAVNI : public platform::Form, public BattleView, public AirPanelHost 
   platform::Label LbSKOR;
   platform::Button btSTAND, BtREPAIR;
   platform::Timer T1SKROL, Tblink, TMavion;
+  platform::Timer banner_linger_;  // hides the last banner a while after "instant" let it go
 
   std::unique_ptr<MapView> map_;
   std::unique_ptr<Minimap> minimap_;

@@ -6,6 +6,7 @@
 #include "battle/U1_GLAVNI.h"
 #include "gui/SoundEffects.h"
 #include "platform/ui/Dialogs.h"
+#include "rules/Pause.h"
 
 namespace thalvane {
 
@@ -57,6 +58,7 @@ void U1_GLAVNI::insert_log_line(const std::string& text) { LBinfo.insert(0, text
 void U1_GLAVNI::clear_log() { LBinfo.clear(); }
 
 void U1_GLAVNI::show_banner(std::string_view text, BannerColour background, BannerColour text_colour) {
+  banner_linger_.stop();
   lbENDTURNPORUKA.caption = std::string(text);
   lbENDTURNPORUKA.color = colour_of(background);
   lbENDTURNPORUKA.font.color = colour_of(text_colour);
@@ -64,7 +66,10 @@ void U1_GLAVNI::show_banner(std::string_view text, BannerColour background, Bann
   app().repaint_now();
 }
 
+// At the "instant" speed the rules do not wait while a banner is up: the
+// last one stays a readable while, without holding the game.
 void U1_GLAVNI::hide_banner() {
+  if (g_.speed == AnimationSpeed::instant) return banner_linger_.start();
   lbENDTURNPORUKA.hide();
   app().repaint_now();
 }
@@ -124,6 +129,11 @@ void U1_GLAVNI::pause(int ms) {
   if (!app().quitting() && visible()) g_.clock->wait(ms);
 }
 
-void U1_GLAVNI::play_effect(int n) { thalvane::play_effect(app(), g_.base, static_cast<std::uint8_t>(n)); }
+// The effect's own wait is paced like the rules' pauses.
+void U1_GLAVNI::play_effect(int n) {
+  const auto number = static_cast<std::uint8_t>(n);
+  start_effect(app(), g_.base, number);
+  if (const int ms = paced_ms(g_.speed, g_.s.opponent_busy != 0, effect_wait_ms(number)); ms > 0) pause(ms);
+}
 
 }  // namespace thalvane

@@ -107,7 +107,7 @@ U_SUBMIT::U_SUBMIT(const ScreenContext& c)
     close();
   };
   on_show = [this] {
-    collection_address_ = score_submission_address(load_game_settings());
+    collection_address_ = load_game_settings().submission_address;
     to_.caption = collection_address_.empty() ? "Your mail program asks for the address to send to."
                                               : "The three score tables go by e-mail to " + collection_address_;
     nick_.set_focus();

@@ -30,9 +30,10 @@ enum class Screen : std::uint8_t {
   TUTORIAL,          // U_TUTOR
   TURN_MESSAGE,      // U75_PORUKA
   SERVICE_PANEL,     // U_SERVIS
+  OPTIONS,           // U_OPTIONS
 };
 
-constexpr std::size_t kScreenCount = std::size_t(Screen::SERVICE_PANEL) + 1;
+constexpr std::size_t kScreenCount = std::size_t(Screen::OPTIONS) + 1;
 
 // The purchase screen's tag when the battle window opens it: its FINISH
 // then returns to the battle.

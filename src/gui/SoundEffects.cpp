@@ -41,16 +41,33 @@ const char* effect_file(std::uint8_t number) {
   return effect ? effect->file : nullptr;
 }
 
+namespace {
+
+void start_effect(platform::AudioOut& audio, const platform::BaseDirectory& base, const EffectRange& effect) {
+  audio.play_wav(base.find(std::string("\\EFF\\") + effect.file));
+}
+
+}  // namespace
+
 void play_effect(platform::AudioOut& audio, platform::Clock& clock, const platform::BaseDirectory& base,
                  std::uint8_t number) {
   const EffectRange* effect = find_effect(number);
   if (effect == nullptr) return;
-  audio.play_wav(base.find(std::string("\\EFF\\") + effect->file));
+  start_effect(audio, base, *effect);
   if (effect->wait_ms > 0) clock.wait(effect->wait_ms);
 }
 
 void play_effect(platform::Application& app, const platform::BaseDirectory& base, std::uint8_t number) {
   play_effect(app.backend().audio(), app.clock(), base, number);
+}
+
+void start_effect(platform::Application& app, const platform::BaseDirectory& base, std::uint8_t number) {
+  if (const EffectRange* effect = find_effect(number)) start_effect(app.backend().audio(), base, *effect);
+}
+
+int effect_wait_ms(std::uint8_t number) {
+  const EffectRange* effect = find_effect(number);
+  return effect ? effect->wait_ms : 0;
 }
 
 }  // namespace thalvane

@@ -27,4 +27,12 @@ void play_effect(platform::AudioOut& audio, platform::Clock& clock, const platfo
 // The same on a screen: the application's sound output and clock.
 void play_effect(platform::Application& app, const platform::BaseDirectory& base, std::uint8_t number);
 
+// Starts the effect's file without its wait, for a caller that paces the
+// wait itself (the battle window, by the animation speed).
+void start_effect(platform::Application& app, const platform::BaseDirectory& base, std::uint8_t number);
+
+// How long the game waits after starting effect number: the air attack's
+// and the submarine hit's sounds are let play before the game goes on.
+int effect_wait_ms(std::uint8_t number);
+
 }  // namespace thalvane

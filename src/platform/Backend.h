@@ -21,6 +21,13 @@ constexpr int kSurfaceHeight = 600;
 
 enum class Cursor : std::uint8_t { arrow, cross, hand };
 
+// How the window shows the surface (SurfaceFit.h).
+struct WindowShape {
+  int scale = 0;  // 0: the largest whole scale that fits the screen; N: N times while it fits
+  bool fullscreen = false;
+  friend bool operator==(const WindowShape&, const WindowShape&) = default;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -44,6 +51,10 @@ class Backend {
   // Opening documents and handing messages to the mail program.
   virtual DesktopServices& desktop() = 0;
   virtual bool is_headless() const = 0;
+  // The window's shape now (the player may have toggled fullscreen with
+  // F11), and a new one; the headless backend only remembers it.
+  virtual WindowShape window_shape() const = 0;
+  virtual void set_window_shape(const WindowShape& shape) = 0;
 };
 
 }  // namespace thalvane::platform

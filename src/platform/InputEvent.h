@@ -57,6 +57,7 @@ enum Key : int {
   KEY_DELETE = 46,
   KEY_F1 = 112,
   KEY_F4 = 115,
+  KEY_F10 = 121,
   KEY_F11 = 122,
   KEY_F12 = 123,
 };

@@ -22,7 +22,7 @@ constexpr int kAfterBannerMs = 10;
 void banner(Game& g, std::string_view text, BannerColour background, BannerColour text_colour, int ms) {
   view(g).show_banner(text, background, text_colour);
   pause(g, kAfterBannerMs);
-  pause(g, ms);
+  banner_pause(g, ms);
 }
 
 void hide_banner(Game& g) {
@@ -75,7 +75,7 @@ void run_enemy_phase(Game& g) {
   pause(g, kAfterBannerMs);
   assert(g.run_opponent_phase != nullptr && "a mission is played without its opponent");
   g.run_opponent_phase(g);
-  pause(g, 400);
+  banner_pause(g, 400);
   banner(g, "END OF ENEMY PHASE", red, yellow, 900);
   hide_banner(g);
 }

@@ -35,7 +35,8 @@ struct ButtonSpec {
 
 // The buttons in the order of U95_HQ::ButtonIndex. SAVE GAME stands in the
 // gap of the column: the turn is stored as it is, so that the loaded game
-// starts with the next turn's player phase.
+// starts with the next turn's player phase. OPTIONS takes the rest of the
+// gap, one step below it.
 constexpr ButtonSpec kButtonSpecs[] = {
     {"btBUY", "PURCHASE NEW UNITS", 573, 19, colors::black, "Purchase new units"},
     {"BTobj", "OBJECTIVE", 574, 66, colors::black, "Mission objective, victory conditions, quick help"},
@@ -44,11 +45,12 @@ constexpr ButtonSpec kButtonSpecs[] = {
     {"sbtTUTOR", "TUTORIAL", 575, 208, colors::black, ""},
     {"btHELP", "HELP", 575, 254, colors::black, ""},
     {"btSAVE", "SAVE GAME", 575, 301, colors::black, "SAVE THE CURRENT GAME"},
+    {"btOPTIONS", "OPTIONS", 575, 348, colors::black, "Sound, animation speed, window (F10)"},
     {"btEND", "EXIT TO MENU", 575, 424, colors::black, "QUIT THE GAME AND BACK TO MENU"},
     {"btWIN", "EXIT TO WINDOWS", 574, 471, colors::red, ""},
     {"btRETURN", "RETURN TO GAME", 573, 519, colors::navy, ""},
 };
-static_assert(std::size(kButtonSpecs) == 10);
+static_assert(std::size(kButtonSpecs) == 11);
 
 struct Header {
   const char* text;
@@ -92,7 +94,7 @@ U95_HQ::U95_HQ(const ScreenContext& c)
       buttons_{platform::SpeedButton{*this}, platform::SpeedButton{*this}, platform::SpeedButton{*this},
                platform::SpeedButton{*this}, platform::SpeedButton{*this}, platform::SpeedButton{*this},
                platform::SpeedButton{*this}, platform::SpeedButton{*this}, platform::SpeedButton{*this},
-               platform::SpeedButton{*this}},
+               platform::SpeedButton{*this}, platform::SpeedButton{*this}},
       files_(c.g.base) {
   name = "TF95_HQ";
   border = platform::FormBorder::none;
@@ -137,6 +139,7 @@ void U95_HQ::activate() {
   buttons_[ORDER].set_enabled(screens_.has(Screen::LOSSES));
   buttons_[LOSSES].set_enabled(screens_.has(Screen::LOSSES));
   buttons_[TUTORIAL].set_enabled(screens_.has(Screen::TUTORIAL));
+  buttons_[OPTIONS].set_enabled(screens_.has(Screen::OPTIONS));
   if (g_.s.player_nation >= 1) IMzastava.picture = pictures_.flags.picture(g_.s.player_nation - 1);
   invalidate_paint();
 }
@@ -205,6 +208,7 @@ void U95_HQ::click(ButtonIndex button) {
     case TUTORIAL: screens_.form(Screen::TUTORIAL).show_modal(); break;
     case HELP: open_help_page(app(), g_.base); break;
     case SAVE: save_game_dialog(app(), g_, g_.s.GVREME); break;
+    case OPTIONS: screens_.form(Screen::OPTIONS).show_modal(); break;
     case END: quit_mission(); break;
     case WIN: quit_game(); break;
     case RETURN: return_to_game(); break;

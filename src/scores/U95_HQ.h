@@ -3,8 +3,8 @@
 // of an escort or annihilation mission and the order of battle (every unit
 // with its code, name, picture and its fire, armour and speed as rows of
 // small squares), and leads to purchasing, the briefing, the fleet and
-// losses charts, the tutorial, the help page, saving, and out of the mission
-// or the game. Buttons whose screens the build lacks are disabled.
+// losses charts, the tutorial, the help page, saving, the options, and out
+// of the mission or the game. Buttons whose screens the build lacks are disabled.
 #pragma once
 
 #include <array>
@@ -23,7 +23,7 @@ class U95_HQ : public platform::Form {
   explicit U95_HQ(const ScreenContext& c);
 
  private:
-  enum ButtonIndex { BUY, OBJECTIVE, ORDER, LOSSES, TUTORIAL, HELP, SAVE, END, WIN, RETURN, kButtons };
+  enum ButtonIndex { BUY, OBJECTIVE, ORDER, LOSSES, TUTORIAL, HELP, SAVE, OPTIONS, END, WIN, RETURN, kButtons };
 
   void lay_out_buttons();
   void activate();

@@ -59,6 +59,7 @@ U00_MENI::U00_MENI(const ScreenContext& c)
   lay_out_buttons();
   on_activate = [this] { activate(); };
   on_paint = [this](platform::Canvas& canvas) { paint(canvas); };
+  on_key_down = [this](int& key, platform::Modifiers modifiers) { key_down(key, modifiers); };
 }
 
 // The title twice, a dark copy behind a gold one, so that it reads on the
@@ -162,6 +163,13 @@ void U00_MENI::load_game() {
 void U00_MENI::exit_game() {
   if (screens_.has(Screen::BATTLE)) screens_.form(Screen::BATTLE).close();
   close();
+}
+
+// F10 opens the options.
+void U00_MENI::key_down(int& key, platform::Modifiers modifiers) {
+  if (key != platform::KEY_F10 || modifiers.alt || modifiers.control || !screens_.has(Screen::OPTIONS)) return;
+  key = 0;
+  screens_.form(Screen::OPTIONS).show_modal();
 }
 
 }  // namespace thalvane

@@ -36,6 +36,7 @@ class U00_MENI : public platform::Form {
   void choose_game(std::uint8_t game_type);
   void load_game();
   void exit_game();
+  void key_down(int& key, platform::Modifiers modifiers);
 
   Game& g_;
   GraphicsSet& graphics_;

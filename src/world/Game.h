@@ -18,6 +18,10 @@ namespace thalvane {
 
 class BattleView;  // what the rules tell the battle window; see rules/BattleView.h
 
+// How long the game's pauses last, the player's choice (rules/Pause.h says
+// what each does); it never changes a rule.
+enum class AnimationSpeed : std::uint8_t { normal, fast, instant };
+
 struct Game {
   // A game reading its data from base_dir and keeping time by clock.
   Game(platform::BaseDirectory base_dir, std::unique_ptr<platform::Clock> clock)
@@ -29,6 +33,7 @@ struct Game {
   platform::BaseDirectory base;
   std::unique_ptr<platform::Clock> clock;
   BattleView* view = nullptr;  // never null while rules run; a null view serves simulations
+  AnimationSpeed speed = AnimationSpeed::normal;
   // When set, called at the end of every order of either side, before the
   // turn moves on; simulations check the invariants there.
   std::function<void(std::uint16_t id)> order_done;

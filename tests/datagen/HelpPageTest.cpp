@@ -65,7 +65,8 @@ TEST(HelpPage, CoversWhatAPlayerLooksUp) {
                             "ADMIRAL", "QUICK HELP", "STR", "TAC", "Stand", "Repair", "Production", "HQ",
                             "Deploy Air Force units:", "New contact:", "PURCHASE", "REMOVE", "FINISH",
                             "MAJOR VICTORY", "HALL OF FAME", "Enter your name:", "SAVE GAME", "<kbd>F11</kbd>",
-                            "<kbd>Alt</kbd>+<kbd>Enter</kbd>", "~/.local/share/thalvane"})
+                            "<kbd>Alt</kbd>+<kbd>Enter</kbd>", "~/.local/share/thalvane", "<kbd>F10</kbd>",
+                            "ANIMATION SPEED", "INSTANT", "~/.config/thalvane/settings.ini"})
     EXPECT_NE(html.find(topic), std::string::npos) << topic;
 }
 

@@ -159,10 +159,30 @@ void check_resized_windows(SdlBackend& backend) {
   backend.clock().wait(300);
 }
 
+// The window takes a whole scale's size, never more than the screen holds.
+void check_window_shape(SdlBackend& backend) {
+  backend.set_window_shape({1, false});
+  backend.clock().wait(300);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+  check(width == kSurfaceWidth && height == kSurfaceHeight, "scale 1 makes the window 800 x 600, not " +
+                                                               std::to_string(width) + "x" + std::to_string(height));
+  check(backend.window_shape() == WindowShape{1, false}, "the window tells its scale");
+  backend.set_window_shape({8, false});
+  backend.clock().wait(300);
+  SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+  SDL_Rect usable{};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  check(width <= std::max(kSurfaceWidth, usable.w), "scale 8 stays within the screen");
+  backend.set_window_shape({0, false});
+  backend.clock().wait(300);
+}
+
 void check_fullscreen_and_close(SdlBackend& backend) {
   const auto toggled = events_after(backend, {key_event(SDL_KEYDOWN, SDLK_F11, 0), key_event(SDL_KEYUP, SDLK_F11, 0)});
   check(toggled.empty(), "F11 is the window's own key");
   check(backend.is_fullscreen(), "F11 turns fullscreen on");
+  check(backend.window_shape().fullscreen, "the window's shape tells it, to be remembered");
   events_after(backend, {key_event(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), key_event(SDL_KEYUP, SDLK_RETURN, KMOD_LALT)});
   check(!backend.is_fullscreen(), "Alt+Enter turns fullscreen off");
   SDL_Event quit{};
@@ -231,12 +251,22 @@ void check_sound(SdlBackend& backend, bool expect_sound, bool expect_silence) {
   const std::uint32_t queued_short = backend.queued_sound_bytes();
   backend.audio().play_wav(folder / "thalvane_smoke_missing.wav");
   const std::uint32_t queued_missing = backend.queued_sound_bytes();
+  backend.audio().set_volume(0);
+  backend.audio().play_wav(long_tone);
+  const std::uint32_t queued_silent = backend.queued_sound_bytes();
+  backend.audio().set_volume(50);
+  backend.audio().play_wav(long_tone);
+  const std::uint32_t queued_half = backend.queued_sound_bytes();
+  backend.audio().set_volume(100);
   backend.audio().play_wav(long_tone);
   backend.audio().stop();
   if (backend.has_sound()) {
     check(queued_long > 0, "a played WAV is queued");
     check(queued_short < queued_long / 5, "a new effect cuts off the one playing");
     check(queued_missing == 0, "a missing file plays nothing");
+    check(queued_silent == 0, "at volume 0 nothing plays");
+    // The device plays on meanwhile: most of the effect, not all, may still wait.
+    check(queued_half > queued_long / 2, "at half the volume the effect plays");
     check(backend.queued_sound_bytes() == 0, "stop silences");
   }
   std::filesystem::remove(long_tone);
@@ -269,6 +299,7 @@ int main(int argc, char** argv) {
   check_mouse(*backend);
   check_sound(*backend, expect_sound, expect_silence);
   check_close_during_pause(*backend);
+  check_window_shape(*backend);
   check_fullscreen_and_close(*backend);
   backend.reset();
   std::printf("sdl_window_smoke: %s\n", failures == 0 ? "all checks passed" : "some checks FAILED");

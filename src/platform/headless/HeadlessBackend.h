@@ -42,6 +42,8 @@ class HeadlessBackend final : public Backend {
   AudioOut& audio() override { return audio_; }
   DesktopServices& desktop() override { return desktop_; }
   bool is_headless() const override { return true; }
+  WindowShape window_shape() const override { return shape_; }
+  void set_window_shape(const WindowShape& shape) override { shape_ = shape; }
 
   VirtualClock& virtual_clock() { return clock_; }
   RecordingAudio& recording_audio() { return audio_; }
@@ -62,6 +64,7 @@ class HeadlessBackend final : public Backend {
   int present_count_ = 0;
   Cursor cursor_ = Cursor::arrow;
   bool text_input_ = false;
+  WindowShape shape_;
 };
 
 // Creates a headless backend whose virtual clock starts at start_ms.

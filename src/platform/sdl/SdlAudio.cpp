@@ -1,5 +1,6 @@
 // Sound through SDL's audio queue: a WAV is loaded, converted to the
 // device's format and queued in place of whatever was still waiting.
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/sdl/sdl_local.h"
@@ -49,13 +50,25 @@ bool Audio::load(const std::filesystem::path& file, std::vector<std::uint8_t>& p
   return converted;
 }
 
+std::vector<std::uint8_t> Audio::at_volume(const std::vector<std::uint8_t>& pcm) const {
+  if (volume_ >= 100) return pcm;
+  std::vector<std::uint8_t> mixed(pcm.size(), spec_.silence);
+  SDL_MixAudioFormat(mixed.data(), pcm.data(), spec_.format, static_cast<Uint32>(pcm.size()),
+                     volume_ * SDL_MIX_MAXVOLUME / 100);
+  return mixed;
+}
+
 void Audio::play_wav(const std::filesystem::path& file) {
   if (device_ == 0) return;
   std::vector<std::uint8_t> pcm;
-  const bool loaded = load(file, pcm);
+  const bool loaded = volume_ > 0 && load(file, pcm);
   SDL_ClearQueuedAudio(device_);  // a new effect cuts off the old one, even when it cannot play itself
-  if (loaded && !pcm.empty()) SDL_QueueAudio(device_, pcm.data(), static_cast<Uint32>(pcm.size()));
+  if (!loaded || pcm.empty()) return;
+  const std::vector<std::uint8_t> heard = at_volume(pcm);
+  SDL_QueueAudio(device_, heard.data(), static_cast<Uint32>(heard.size()));
 }
+
+void Audio::set_volume(int percent) { volume_ = std::clamp(percent, 0, 100); }
 
 void Audio::stop() {
   if (device_ != 0) SDL_ClearQueuedAudio(device_);

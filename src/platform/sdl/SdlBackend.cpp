@@ -57,6 +57,11 @@ class SdlBackendImpl final : public SdlBackend {
   AudioOut& audio() override { return *audio_; }
   DesktopServices& desktop() override { return desktop_; }
   bool is_headless() const override { return false; }
+  WindowShape window_shape() const override { return {screen_.scale(), screen_.is_fullscreen()}; }
+  void set_window_shape(const WindowShape& shape) override {
+    screen_.set_fullscreen(shape.fullscreen);
+    screen_.set_scale(shape.scale);
+  }
 
   Bitmap read_window() override { return screen_.read_window(); }
   void set_fullscreen(bool on) override { screen_.set_fullscreen(on); }

@@ -1,5 +1,6 @@
 // The window: sized to a whole multiple of the surface that fits the
 // screen, the frame drawn centred and letterboxed with nearest filtering.
+#include <algorithm>
 #include <cassert>
 
 #include "platform/sdl/sdl_local.h"
@@ -15,27 +16,40 @@ Screen::~Screen() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool Screen::create_window(const SdlOptions& options, std::string& error) {
+bool Screen::create_window(std::string& error) {
   window_ = SDL_CreateWindow("Thalvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kSurfaceWidth,
                              kSurfaceHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (!window_) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  SDL_Rect usable{0, 0, kSurfaceWidth, kSurfaceHeight};
-  SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
-  int top = 0, left = 0, bottom = 0, right = 0;
-  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);  // stays 0 where unknown
-  const int scale = options.scale > 0 ? options.scale : whole_scale_for(usable.w - left - right, usable.h - top - bottom);
-  SDL_SetWindowSize(window_, kSurfaceWidth * scale, kSurfaceHeight * scale);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  size_window();
   SDL_SetWindowMinimumSize(window_, kSurfaceWidth / 2, kSurfaceHeight / 2);
   return true;
 }
 
+// The window at the fixed scale, or at the largest whole one that fits
+// the screen's usable area, but never larger than that area.
+void Screen::size_window() {
+  SDL_Rect usable{0, 0, kSurfaceWidth, kSurfaceHeight};
+  SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable);
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);  // stays 0 where unknown
+  const int fitting = whole_scale_for(usable.w - left - right, usable.h - top - bottom);
+  const int scale = fixed_scale_ > 0 ? std::min(fixed_scale_, fitting) : fitting;
+  SDL_SetWindowSize(window_, kSurfaceWidth * scale, kSurfaceHeight * scale);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Screen::set_scale(int scale) {
+  fixed_scale_ = scale;
+  if (!is_fullscreen()) size_window();
+  show_again();
+}
+
 bool Screen::open(const SdlOptions& options, std::string& error) {
   fixed_scale_ = options.scale;
-  if (!create_window(options, error)) return false;
+  if (!create_window(error)) return false;
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kSurfaceWidth,

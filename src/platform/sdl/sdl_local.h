@@ -36,13 +36,18 @@ class Screen {
   void show_again();
   void set_fullscreen(bool on);
   bool is_fullscreen() const;
+  // A whole scale (0: the largest that fits); the window takes its size
+  // when it is not fullscreen.
+  void set_scale(int scale);
+  int scale() const { return fixed_scale_; }
   void set_cursor(Cursor cursor);
   // The surface point under a window point, clamped onto the surface.
   SurfacePoint to_surface(int window_x, int window_y) const;
   Bitmap read_window();
 
  private:
-  bool create_window(const SdlOptions& options, std::string& error);
+  bool create_window(std::string& error);
+  void size_window();
   ShownRect shown() const;
   void draw_frame();
 
@@ -66,15 +71,19 @@ class Audio final : public AudioOut {
 
   void play_wav(const std::filesystem::path& file) override;
   void stop() override;
+  void set_volume(int percent) override;
   bool is_open() const { return device_ != 0; }
   std::uint32_t queued_bytes() const;
 
  private:
   // The file converted to the device's format; false when it cannot be read.
   bool load(const std::filesystem::path& file, std::vector<std::uint8_t>& pcm) const;
+  // The samples at the volume.
+  std::vector<std::uint8_t> at_volume(const std::vector<std::uint8_t>& pcm) const;
 
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};
+  int volume_ = 100;
 };
 
 // Real time, with waits that keep pumping the window's events (pump is

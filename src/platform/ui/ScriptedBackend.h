@@ -32,6 +32,8 @@ class ScriptedBackend final : public Backend {
   AudioOut& audio() override { return inner_.audio(); }
   DesktopServices& desktop() override { return desktop_; }
   bool is_headless() const override { return inner_.is_headless(); }
+  WindowShape window_shape() const override { return inner_.window_shape(); }
+  void set_window_shape(const WindowShape& shape) override { inner_.set_window_shape(shape); }
 
   RecordingDesktop& recording_desktop() { return desktop_; }
 

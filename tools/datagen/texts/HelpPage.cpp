@@ -55,6 +55,7 @@ there is no luck in battle: every shot hits.</p>
 <li><a href="#keys">Keys</a></li>
 <li><a href="#saving">Saved games and where files go</a></li>
 <li><a href="#units">Unit classes</a></li>
+<li><a href="#options">Options and settings</a></li>
 </ol>
 </nav>
 
@@ -321,6 +322,8 @@ armour and speed, and the progress of escort and annihilation missions.</p>
 <tr><td class="ui">DESTROYED UNITS</td><td>your lost units and the enemy units you have sunk</td></tr>
 <tr><td class="ui">TUTORIAL</td><td>the tutorial</td></tr>
 <tr><td class="ui">HELP</td><td>this page</td></tr>
+<tr><td class="ui">SAVE GAME</td><td>saves the game as it stands</td></tr>
+<tr><td class="ui">OPTIONS</td><td>the options window (see <a href="#options">Options and settings</a>)</td></tr>
 <tr><td class="ui">EXIT TO MENU</td><td>abandons the mission after a question; it counts as
 <span class="ui">MISSION ABORTED</span></td></tr>
 <tr><td class="ui">EXIT TO WINDOWS</td><td>leaves the game altogether after a question</td></tr>
@@ -348,6 +351,7 @@ in your mail program.</p>
 <tr><td><kbd>Alt</kbd>+<kbd>Enter</kbd> or <kbd>F11</kbd></td><td>switch between a window and full
 screen</td></tr>
 <tr><td>any key</td><td>closes the turn report and other messages, like a click</td></tr>
+<tr><td><kbd>F10</kbd></td><td>in the main menu and the battle window: the options window</td></tr>
 <tr><td><kbd>Enter</kbd></td><td>confirms your name for the hall of fame</td></tr>
 <tr><td><kbd>Alt</kbd>+<kbd>F4</kbd></td><td>in the battle window: ends the game at once with
 <span class="ui">GAME OVER. NEXT TIME USE EXIT BUTTON</span>; nothing is saved</td></tr>
@@ -385,6 +389,28 @@ home each turn; NA hunts submarines</td></tr>
 </table>
 <p>BH stands both for the heavy battleship and for the heavy bomber; the class of the unit tells them
 apart.</p>
+
+<h2 id="options">17. Options and settings</h2>
+<p><kbd>F10</kbd> in the main menu or the battle window, or <span class="ui">OPTIONS</span> on the HQ
+screen, opens the options window. <span class="ui">OK</span> keeps your choices and uses them at once;
+<span class="ui">CANCEL</span> or <kbd>Esc</kbd> leaves everything as it was.</p>
+<table>
+<tr><th>Option</th><th>What it does</th></tr>
+<tr><td class="ui">SOUND EFFECTS</td><td>the sound effects on or off, and their volume in steps of ten per cent</td></tr>
+<tr><td class="ui">ANIMATION SPEED</td><td><span class="ui">NORMAL</span>: every move and shot at the game's own
+pace; <span class="ui">FAST</span>: moves and shots three times as fast, the phase banners half as long;
+<span class="ui">INSTANT</span>: no waiting at all, the enemy's moves are not shown one by one (you see where
+his units stand when his phase is over), the last phase banner stays a moment and the turn report waits for
+you as always</td></tr>
+<tr><td class="ui">WINDOW</td><td>the window's size, as large as fits your screen or a whole multiple of
+800 x 600, and full screen (<kbd>F11</kbd> switches it too, and the game remembers it)</td></tr>
+<tr><td class="ui">SCORE COLLECTION ADDRESS</td><td>where <span class="ui">SUBMIT YOUR SCORE TO THE WEB</span>
+sends your score tables; empty: your mail program asks</td></tr>
+</table>
+<p>The options are kept in <code>~/.config/thalvane/settings.ini</code> (or
+<code>$XDG_CONFIG_HOME/thalvane/settings.ini</code> when that is set), a short text file you may also edit
+by hand. A line the game does not understand is skipped with a note on the terminal, never a refusal to
+start.</p>
 
 <p class="tip">Good hunting, Commander.</p>
 </body>
