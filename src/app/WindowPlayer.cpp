@@ -76,6 +76,12 @@ std::optional<InputEvent> WindowPlayer::next() {
   return e;
 }
 
+std::optional<InputEvent> WindowPlayer::next_then_quit() {
+  std::optional<InputEvent> e = next();
+  if (stopped()) app_.quit();
+  return e;
+}
+
 // The end of the mission is reached once the battle window has closed; the
 // mission end screens that follow are the caller's.
 void WindowPlayer::decide() {

@@ -39,6 +39,9 @@ class WindowPlayer {
   // The next input event; none while the program should let time pass,
   // and none once the play has stopped.
   std::optional<platform::InputEvent> next();
+  // next(), and the application's run ended once the play has stopped: the
+  // event source of a run that ends with the battle (the soaks').
+  std::optional<platform::InputEvent> next_then_quit();
 
   PlayState state() const { return state_; }
   bool stopped() const { return state_ != PlayState::playing; }

@@ -68,11 +68,7 @@ WindowGame play(const std::filesystem::path& base, int record) {
     if (!broken.empty()) player.fail(broken.front() + " (after the order of unit " + std::to_string(id) + ")");
   };
   // The mission end screens after the battle are tested on their own.
-  backend->set_event_source([&] {
-    std::optional<platform::InputEvent> e = player.next();
-    if (player.stopped()) app.quit();
-    return e;
-  });
+  backend->set_event_source([&] { return player.next_then_quit(); });
   app.run(battle);
   backend->set_event_source({});
   game.problem = player.problem();
