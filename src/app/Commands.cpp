@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/AutoplayCommand.h"
 #include "app/BaseLocation.h"
 #include "app/BuildInfo.h"
 #include "app/GameScreens.h"
@@ -20,12 +21,15 @@ namespace thalvane::app {
 
 namespace {
 
-int start_from(const SessionOptions& session, const std::filesystem::path& root, const std::optional<QuickStart>& quick,
+int start_from(SessionOptions session, const std::filesystem::path& root, const std::optional<QuickStart>& quick,
                const GameSettings& settings) {
   if (quick) return run_quick_start(session, root, *quick, settings);
+  GameScreens* made = nullptr;
+  session.script_commands.push_back(autoplay_command([&made] { return made; }));
   // The screen set owns every window; the main menu is the main form.
-  return run_session_with(session, [&root, &settings](platform::Application& app) {
+  return run_session_with(session, [&root, &settings, &made](platform::Application& app) {
     GameScreens screens(app, platform::BaseDirectory(root));
+    made = &screens;
     run_with_settings(app, screens.game(), screens.form(Screen::MAIN_MENU), settings);
     return app.exit_status();
   });

@@ -23,6 +23,7 @@ class GameScreens final : public ScreenSet {
   bool has(Screen screen) const override;
   platform::Form& form(Screen screen) override;
 
+  platform::Application& app() { return context_.app; }
   Game& game() { return *game_; }
   GraphicsSet& pictures() { return *pictures_; }
 

@@ -24,7 +24,7 @@ using platform::Backend;
 // A headless run's clock starts at noon, the same on every run.
 constexpr std::uint32_t kHeadlessStartMs = 12 * 3600 * 1000;
 
-std::optional<platform::Script> read_script(const std::string& file) {
+std::optional<platform::Script> read_script(const std::string& file, const std::vector<platform::AddedCommand>& added) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::cerr << "thalvane: cannot read the script " << file << "\n";
@@ -32,7 +32,9 @@ std::optional<platform::Script> read_script(const std::string& file) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  platform::Script script = platform::parse_script(text.str());
+  std::vector<platform::AddedCommandForm> forms;
+  for (const platform::AddedCommand& command : added) forms.push_back(command.form);
+  platform::Script script = platform::parse_script(text.str(), forms);
   if (!script.error.empty()) {
     std::cerr << "thalvane: " << file << ": " << script.error << "\n";
     return std::nullopt;
@@ -43,7 +45,7 @@ std::optional<platform::Script> read_script(const std::string& file) {
 // Runs play on backend, scripted when a script is given.
 int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionOptions& options, const Play& play) {
   std::optional<platform::Script> script;
-  if (options.script && !(script = read_script(*options.script))) return 2;
+  if (options.script && !(script = read_script(*options.script, options.script_commands))) return 2;
   platform::ScriptedBackend scripted(backend);
   Backend& scripted_or_not = script && !headless ? static_cast<Backend&>(scripted) : backend;
   Application app(options.layer ? options.layer->wrap(scripted_or_not) : scripted_or_not);
@@ -53,6 +55,7 @@ int run_on(Backend& backend, platform::HeadlessBackend* headless, const SessionO
     platform::RecordingDesktop& desktop = headless ? headless->recording_desktop() : scripted.recording_desktop();
     // A recorded game's script waits on the game's clock, which a replay rebuilds.
     runner.emplace(app, app.backend().clock(), desktop, std::move(*script), *options.script);
+    for (const platform::AddedCommand& command : options.script_commands) runner->add_command(command.form.word, command.start);
     auto source = [&runner] { return runner->next_event(); };
     if (headless) headless->set_event_source(source);
     else scripted.set_source(source);

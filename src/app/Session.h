@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ScriptRunner.h"
 
 namespace thalvane::app {
 
@@ -33,6 +35,7 @@ struct SessionOptions {
   bool fullscreen = false;
   int scale = 0;                      // the window's scale, 0: the largest that fits
   BackendLayer* layer = nullptr;      // records or replays the session; must outlive the run
+  std::vector<platform::AddedCommand> script_commands;  // the program's own script commands
 };
 
 // Makes the first form of the run.

@@ -109,13 +109,16 @@ void draw_frame(platform::Canvas& canvas, const GraphicsSet& pictures, const Gam
   canvas.brush.style = platform::BrushStyle::clear;
   canvas.font = platform::font_pixels("Arial", 20, true, colors::red);
   canvas.text_out(title_x, kTitleY, "DESTROYED UNITS");
+  // Yellow on navy, as the fleet chart's titles: readable over a bright sky.
   canvas.font = platform::font_pixels("Arial", 15, true, colors::yellow);
+  canvas.brush = {colors::navy, platform::BrushStyle::solid};
   const char* headings[2] = {"LOST UNITS", "DESTROYED ENEMY UNITS"};
   const int nations[2] = {s.player_nation, s.computer_nation};
   for (int p = 0; p < 2; ++p) {
     if (nations[p] >= 1) pictures.flags.draw(canvas, kPanelX[p] + kFlagDx, kFlagY, nations[p] - 1);
     canvas.text_out(kPanelX[p] + kFlagDx + 62, kFlagY + 8, headings[p]);
   }
+  canvas.brush.style = platform::BrushStyle::clear;
   canvas.pen = {colors::red, 1, platform::PenMode::copy};
   for (int r = 1; r <= kRows + 1; ++r) {
     if (!kLineAbove[std::size_t(r - 1)]) continue;

@@ -168,6 +168,57 @@ TEST(ScriptRunner, HoldLetsRealTimePassWithTheProgramRunning) {
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(60));
 }
 
+// An added command that types one "x" an event, as many as its number asks,
+// after the given number of calls in which it lets time pass; it fails
+// when asked for more than 5, and calls step on every call.
+class TypeX final : public ScriptAction {
+ public:
+  TypeX(int count, std::function<void()> step) : left_(count), step_(std::move(step)) {}
+  std::optional<InputEvent> next_event() override {
+    if (step_) step_();
+    if (done() || !failure().empty()) return std::nullopt;
+    if (idle_-- > 0) return std::nullopt;
+    --left_;
+    InputEvent typed;
+    typed.kind = EventKind::text;
+    typed.text = "x";
+    return typed;
+  }
+  bool done() const override { return left_ == 0; }
+  std::string failure() const override { return left_ > 5 ? "no more than 5 x" : ""; }
+
+ private:
+  int left_;
+  int idle_ = 3;
+  std::function<void()> step_;
+};
+
+AddedCommand type_x(std::function<void()> step = {}) {
+  return {{"type-x", "n"}, [step](const ScriptCommand& line) { return std::make_unique<TypeX>(line.numbers[0], step); }};
+}
+
+TEST(ScriptParse, ReadsTheCommandsAProgramAdds) {
+  const Script script = parse_script("type-x 3\n", {type_x().form});
+  ASSERT_EQ(script.error, "");
+  EXPECT_EQ(script.commands[0].op, ScriptOp::added);
+  EXPECT_EQ(script.commands[0].added_word, "type-x");
+  EXPECT_EQ(script.commands[0].numbers, std::vector<int>{3});
+  EXPECT_EQ(parse_script("type-x three\n", {type_x().form}).error, "line 1: \"three\" is not a whole number");
+  EXPECT_EQ(parse_script("type-x 3\n").error, "line 1: unknown command \"type-x\"");
+}
+
+// The next line waits for the action; its failure, or the program's end
+// while it runs, names the action's line.
+TEST(ScriptRunner, AnAddedCommandRunsItsActionToItsEnd) {
+  ScriptedForm f;
+  EXPECT_EQ(f.run("click 20 60\ntype-x 3\nexpect-control-text edit \"xxx\"\n", {type_x()}), "");
+  ScriptedForm g;
+  EXPECT_EQ(g.run("wait 10\ntype-x 6\nwait 10\n", {type_x()}), "test.script:2: type-x failed: no more than 5 x");
+  ScriptedForm h;
+  EXPECT_EQ(h.run("type-x 2\nwait 10\n", {type_x([&h] { h.main.close(); })}),
+            "test.script:1: the program ended before this line ran");
+}
+
 TEST(ScriptRunner, WritesAScreenshotAsPng) {
   TempFolder folder;
   const std::string file = (folder.path() / "shot.png").string();
@@ -270,6 +321,8 @@ TEST(ScriptRunner, ChecksWhatTheDesktopWasAskedAndSetsItsAnswers) {
                   "expect-mail \"Nelson\"\n"
                   "expect-mail \"scores@\"\n"
                   "expect-mail \"SK1.OBJ\"\n"
+                  "expect-mail-file \"filename=\\\"SK1.OBJ\\\"\"\n"
+                  "expect-mail-file \"NICK NAME:Nelson\"\n"
                   "desktop mail-works\n"
                   "click-text \"Mail\"\n"
                   "expect-control-text answer \"sent\"\n"
@@ -290,10 +343,21 @@ TEST(ScriptRunner, DesktopChecksSayWhatWasAsked) {
                 "test.script:2: expect-opened failed: what was opened: \"help/help.htm\""},
            Case{"click-text \"Mail\"\nclick-text \"Mail\"\nexpect-mail \"Drake\"",
                 "test.script:3: expect-mail failed: none of the 2 messages handed to the mail program holds it"},
+           Case{"desktop mail-works\nclick-text \"Mail\"\nexpect-mail-file \"Nelson\"",
+                "test.script:3: expect-mail-file failed: no message was saved as a file"},
+           Case{"click-text \"Mail\"\nexpect-mail-file \"Drake\"",
+                "test.script:2: expect-mail-file failed: none of the 1 saved messages' files holds it"},
        }) {
     DesktopForm f;
     EXPECT_EQ(f.run(c.script), c.outcome) << c.script;
   }
+  DesktopForm gone;  // a file saved, then taken away
+  gone.mail.on_click = [&gone, click = gone.mail.on_click] {
+    click();
+    std::filesystem::remove_all(gone.outbox.path());
+  };
+  EXPECT_EQ(gone.run("click-text \"Mail\"\nexpect-mail-file \"Nelson\"").find("expect-mail-file failed: the message's file"),
+            std::string("test.script:2: ").size());
 }
 
 TEST(ScriptRunner, KeysWithModifiersHoldTheModifierKeys) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "UiDriver.h"
 #include "platform/ui/ScriptRunner.h"
@@ -47,11 +48,15 @@ struct ScriptedForm {
     timer.start();
   }
 
-  // Runs the script; the runner's outcome ("" when it passed).
-  std::string run(const std::string& text) {
-    Script script = parse_script(text);
+  // Runs the script, with the commands added; the runner's outcome ("" when
+  // it passed).
+  std::string run(const std::string& text, const std::vector<AddedCommand>& added = {}) {
+    std::vector<AddedCommandForm> forms;
+    for (const AddedCommand& command : added) forms.push_back(command.form);
+    Script script = parse_script(text, forms);
     EXPECT_EQ(script.error, "");
     ScriptRunner runner(app, backend->clock(), backend->recording_desktop(), std::move(script), "test.script");
+    for (const AddedCommand& command : added) runner.add_command(command.form.word, command.start);
     backend->set_event_source([&runner] { return runner.next_event(); });
     app.run(main);
     backend->set_event_source({});

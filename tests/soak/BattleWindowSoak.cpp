@@ -13,9 +13,9 @@
 
 #include "app/GameScreens.h"
 #include "app/QuickStart.h"
+#include "app/WindowPlayer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "rules/Invariants.h"
-#include "soak/WindowPlayer.h"
 #include "world/ScenarioFile.h"
 
 namespace thalvane {
@@ -62,12 +62,13 @@ WindowGame play(const std::filesystem::path& base, int record) {
   // composes the screen.
   g.clock = std::make_unique<platform::BorrowedClock>(backend->clock());
   auto& battle = dynamic_cast<U1_GLAVNI&>(screens.form(Screen::BATTLE));
-  testing::WindowPlayer player(app, g, battle, kMaxTurns);
+  app::WindowPlayer player(app, g, battle, kMaxTurns);
   g.order_done = [&](std::uint16_t id) {
     const auto broken = check_invariants(g);
     if (!broken.empty()) player.fail(broken.front() + " (after the order of unit " + std::to_string(id) + ")");
   };
-  backend->set_event_source([&] { return player.next(); });
+  // The mission end screens after the battle are tested on their own.
+  backend->set_event_source([&] { return player.next_then_quit(); });
   app.run(battle);
   backend->set_event_source({});
   game.problem = player.problem();

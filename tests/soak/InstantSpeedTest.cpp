@@ -10,11 +10,11 @@
 
 #include "app/GameScreens.h"
 #include "app/QuickStart.h"
+#include "app/WindowPlayer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "rules/Pause.h"
 #include "setup/NewGame.h"
 #include "setup/StartUp.h"
-#include "soak/WindowPlayer.h"
 #include "world/ScenarioFile.h"
 
 namespace thalvane {
@@ -79,8 +79,8 @@ Turn play_first_turn(const std::filesystem::path& base, int record, AnimationSpe
   CountingClock& counted = *clock;
   g.clock = std::move(clock);
   auto& battle = dynamic_cast<U1_GLAVNI&>(screens.form(Screen::BATTLE));
-  testing::WindowPlayer player(app, g, battle, 1);
-  backend->set_event_source([&] { return player.next(); });
+  app::WindowPlayer player(app, g, battle, 1);
+  backend->set_event_source([&] { return player.next_then_quit(); });
   app.run(battle);
   backend->set_event_source({});
   turn.problem = player.problem();

@@ -18,8 +18,13 @@ MailHandoff RecordingDesktop::hand_to_mail_program(const MailMessage& message,
   request.kind = DesktopRequest::Kind::mail;
   request.message = message;
   request.fallback_folder = fallback_folder;
+  if (!has_mail_program_) {
+    MailHandoff saved = save_mail_file(message, fallback_folder, "there is no mail program");
+    request.saved_file = saved.saved_file;
+    requests_.push_back(std::move(request));
+    return saved;
+  }
   requests_.push_back(std::move(request));
-  if (!has_mail_program_) return save_mail_file(message, fallback_folder, "there is no mail program");
   return {true, {}, {}};  // taken by the mail program
 }
 

@@ -20,6 +20,7 @@ struct DesktopRequest {
   std::string target;                     // open: the document or address
   MailMessage message;                    // mail: the message
   std::filesystem::path fallback_folder;  // mail: where its file goes without a mail program
+  std::filesystem::path saved_file;       // mail: the file it was saved as; empty when not saved
 };
 
 class RecordingDesktop final : public DesktopServices {

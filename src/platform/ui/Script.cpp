@@ -43,6 +43,7 @@ constexpr CommandForm kCommands[] = {
     {"expect-hint", ScriptOp::expect_hint, "s"},
     {"expect-opened", ScriptOp::expect_opened, "s"},
     {"expect-mail", ScriptOp::expect_mail, "s"},
+    {"expect-mail-file", ScriptOp::expect_mail_file, "s"},
     {"expect-exit", ScriptOp::expect_exit, "n"},
 };
 
@@ -145,17 +146,26 @@ std::string take_arguments(const CommandForm& form, const std::vector<Token>& to
   return "";
 }
 
+// The built-in commands, then the program's own.
+std::vector<CommandForm> forms_with(const std::vector<AddedCommandForm>& added) {
+  std::vector<CommandForm> forms(std::begin(kCommands), std::end(kCommands));
+  for (const AddedCommandForm& a : added) forms.push_back({a.word.c_str(), ScriptOp::added, a.arguments.c_str()});
+  return forms;
+}
+
 // The command of one line; a reason when the line is bad. Empty lines give none.
-std::string parse_line(std::string_view line, int number, std::vector<ScriptCommand>& out) {
+std::string parse_line(std::string_view line, int number, const std::vector<CommandForm>& forms,
+                       std::vector<ScriptCommand>& out) {
   std::string error;
   const std::vector<Token> tokens = tokenize(line, error);
   if (!error.empty()) return error;
   if (tokens.empty()) return "";
-  for (const CommandForm& form : kCommands) {
+  for (const CommandForm& form : forms) {
     if (tokens[0].quoted || tokens[0].text != form.word) continue;
     ScriptCommand command;
     command.op = form.op;
     command.line = number;
+    if (form.op == ScriptOp::added) command.added_word = form.word;
     error = take_arguments(form, tokens, command);
     if (error.empty()) out.push_back(std::move(command));
     return error;
@@ -165,19 +175,21 @@ std::string parse_line(std::string_view line, int number, std::vector<ScriptComm
 
 }  // namespace
 
-const char* script_command_word(ScriptOp op) {
+std::string script_command_word(const ScriptCommand& command) {
+  if (command.op == ScriptOp::added) return command.added_word;
   for (const CommandForm& form : kCommands) {
-    if (form.op == op) return form.word;
+    if (form.op == command.op) return form.word;
   }
   return "command";
 }
 
-Script parse_script(std::string_view source) {
+Script parse_script(std::string_view source, const std::vector<AddedCommandForm>& added) {
+  const std::vector<CommandForm> forms = forms_with(added);
   Script script;
   int number = 0;
   for (const std::string& line : split_lines(source)) {
     ++number;
-    const std::string error = parse_line(line, number, script.commands);
+    const std::string error = parse_line(line, number, forms, script.commands);
     if (!error.empty()) {
       script.error = "line " + std::to_string(number) + ": " + error;
       script.commands.clear();

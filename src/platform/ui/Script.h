@@ -15,7 +15,8 @@ namespace thalvane::platform {
 enum class ScriptOp : std::uint8_t {
   move, click, click_text, click_control, down, up, drag, key, type, wait, hold, screenshot, desktop,
   expect_pixel, expect_text, expect_no_text, expect_seen, expect_control_text, expect_form, expect_enabled, expect_disabled,
-  expect_hint, expect_opened, expect_mail, expect_exit,
+  expect_hint, expect_opened, expect_mail, expect_mail_file, expect_exit,
+  added,  // a command the program added to the language (ScriptCommand::added_word)
 };
 
 // How the desktop of a scripted run answers (the desktop command).
@@ -29,6 +30,15 @@ struct ScriptCommand {
   std::string text;             // a quoted text
   MouseButton button = MouseButton::left;
   NamedKey key;
+  std::string added_word;       // the word of an added command ("autoplay")
+};
+
+// A command that a program adds to the language for its own runs: its word
+// and its arguments' letters, as Script.cpp's table writes them (n a whole
+// number, o an optional one, w a word, s a quoted text).
+struct AddedCommandForm {
+  std::string word;
+  std::string arguments;
 };
 
 struct Script {
@@ -36,8 +46,8 @@ struct Script {
   std::string error;  // "line N: ..." for the first bad line; empty when all are good
 };
 
-Script parse_script(std::string_view source);
-// The word a script writes for op ("expect-form").
-const char* script_command_word(ScriptOp op);
+Script parse_script(std::string_view source, const std::vector<AddedCommandForm>& added = {});
+// The word a script writes for the command ("expect-form").
+std::string script_command_word(const ScriptCommand& command);
 
 }  // namespace thalvane::platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/gfx/ImageIO.h"
@@ -46,10 +48,11 @@ ScriptRunner::ScriptRunner(Application& app, Clock& clock, RecordingDesktop& des
 std::string ScriptRunner::outcome() const {
   if (!failure_.empty()) return failure_;
   if (finished() || exit_expected_) return "";
-  const bool exit_next = script_.commands[next_].op == ScriptOp::expect_exit;
-  if (exit_next) return "";  // the program ended as the script expected
-  const int line = next_ < script_.commands.size() ? script_.commands[next_].line : 0;
-  return script_name_ + ":" + std::to_string(line) + ": the program ended before this line ran";
+  // The line that did not run: the action's, else the next one, else the
+  // last, whose input was not all taken.
+  const ScriptCommand& line = action_ ? *action_line_ : script_.commands[std::min(next_, script_.commands.size() - 1)];
+  if (line.op == ScriptOp::expect_exit) return "";  // the program ended as expected
+  return script_name_ + ":" + std::to_string(line.line) + ": the program ended before this line ran";
 }
 
 std::optional<InputEvent> ScriptRunner::next_event() {
@@ -58,6 +61,10 @@ std::optional<InputEvent> ScriptRunner::next_event() {
       InputEvent event = std::move(pending_.front());
       pending_.pop_front();
       return event;
+    }
+    if (action_) {
+      if (std::optional<InputEvent> event = action_event(); event || action_) return event;
+      continue;
     }
     if (clock_.monotonic_ms() < resume_at_ || holding()) return std::nullopt;
     if (exit_expected_) {
@@ -94,6 +101,10 @@ void ScriptRunner::run(const ScriptCommand& command) {
     case ScriptOp::hold:
       held_until_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(command.numbers[0], 0));
       return;
+    case ScriptOp::added:
+      app_.keep_seen_texts(true);
+      start_action(command);
+      return;
     case ScriptOp::wait:
     case ScriptOp::expect_exit:
       resume_at_ = clock_.monotonic_ms() + static_cast<std::uint64_t>(std::max(command.numbers[0], 0));
@@ -112,6 +123,26 @@ bool ScriptRunner::holding() {
   if (std::chrono::steady_clock::now() >= held_until_) return false;
   std::this_thread::sleep_for(kHoldSlice);
   return true;
+}
+
+void ScriptRunner::start_action(const ScriptCommand& command) {
+  const auto start = added_.find(command.added_word);
+  if (start == added_.end()) return fail(command, "this run has no " + command.added_word);
+  action_ = start->second(command);
+  action_line_ = &command;
+}
+
+// The running action's next event; the action is dropped once it is done,
+// and its failure ends the run.
+std::optional<InputEvent> ScriptRunner::action_event() {
+  std::optional<InputEvent> event = action_->next_event();
+  if (const std::string why = action_->failure(); !why.empty()) {
+    action_.reset();
+    fail(*action_line_, why);
+    return std::nullopt;
+  }
+  if (!event && action_->done()) action_.reset();
+  return event;
 }
 
 void ScriptRunner::queue_click_on(const ScriptCommand& command) {
@@ -200,6 +231,7 @@ std::string ScriptRunner::check(const ScriptCommand& command) {
     case ScriptOp::expect_hint: return check_hint(command);
     case ScriptOp::expect_opened:
     case ScriptOp::expect_mail: return check_desktop(command);
+    case ScriptOp::expect_mail_file: return check_mail_file(command);
     default: return check_control(command);
   }
 }
@@ -263,6 +295,22 @@ std::string ScriptRunner::check_desktop(const ScriptCommand& command) {
   return "none of the " + std::to_string(asked) + " messages handed to the mail program holds it";
 }
 
+// The messages no mail program took: each one's file is there, and one holds the text.
+std::string ScriptRunner::check_mail_file(const ScriptCommand& command) {
+  int saved = 0;
+  bool found = false;
+  for (const DesktopRequest& request : desktop_.requests()) {
+    if (request.kind != DesktopRequest::Kind::mail || request.saved_file.empty()) continue;
+    ++saved;
+    std::ifstream in(request.saved_file, std::ios::binary);
+    if (!in) return "the message's file " + request.saved_file.string() + " is not there";
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    found = found || text.find(command.text) != std::string::npos;
+  }
+  if (saved == 0) return "no message was saved as a file";
+  return found ? "" : "none of the " + std::to_string(saved) + " saved messages' files holds it";
+}
+
 std::string ScriptRunner::check_control(const ScriptCommand& command) {
   const Control* control = app_.find_control(command.word);
   if (!control) return "no shown form has a control \"" + command.word + "\"";
@@ -277,7 +325,7 @@ std::string ScriptRunner::check_control(const ScriptCommand& command) {
 std::string ScriptRunner::screenshot(const ScriptCommand& command) { return save_png(app_.surface(), command.word); }
 
 void ScriptRunner::fail(const ScriptCommand& command, const std::string& why) {
-  failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + script_command_word(command.op) + " failed: " + why;
+  failure_ = script_name_ + ":" + std::to_string(command.line) + ": " + script_command_word(command) + " failed: " + why;
   pending_.clear();
   app_.quit();
 }

@@ -6,7 +6,8 @@
 // lies outside the view. Aircraft that wait for a base are placed through
 // the air panel (its row, then the square); every message is closed with
 // Enter. Only the purchases are made directly, as the purchase screen is
-// not the battle window's.
+// not the battle window's. The battle-window soak and the scripts'
+// `autoplay` command play with it.
 #pragma once
 
 #include <cstdint>
@@ -20,22 +21,38 @@
 #include "platform/ui/Application.h"
 #include "world/Game.h"
 
-namespace thalvane::testing {
+namespace thalvane::app {
+
+// How far a play has come: on, or stopped for one of three reasons.
+enum class PlayState : std::uint8_t {
+  playing,
+  mission_ended,  // the battle window has closed on the mission's end
+  out_of_turns,   // the turn after the last one allowed has begun
+  failed,         // see problem()
+};
 
 class WindowPlayer {
  public:
+  // Plays on until the mission ends, or up to turn max_turns.
   WindowPlayer(platform::Application& app, Game& g, U1_GLAVNI& battle, int max_turns);
 
-  // The next input event, or none while the program should let time pass.
+  // The next input event; none while the program should let time pass,
+  // and none once the play has stopped.
   std::optional<platform::InputEvent> next();
+  // next(), and the application's run ended once the play has stopped: the
+  // event source of a run that ends with the battle (the soaks').
+  std::optional<platform::InputEvent> next_then_quit();
 
+  PlayState state() const { return state_; }
+  bool stopped() const { return state_ != PlayState::playing; }
   // Why the game could not be played on; empty while it can.
   const std::string& problem() const { return problem_; }
-  // Set a problem and end the run.
+  // Stops the play with a problem.
   void fail(const std::string& why);
   int clicks() const { return clicks_; }
 
  private:
+  void decide();
   bool begin_turn();
   bool should_open_air_panel();
   bool ready_for_order() const;
@@ -60,7 +77,8 @@ class WindowPlayer {
   int events_this_turn_ = 0;
   int clicks_ = 0;
   std::uint64_t idle_since_ = 0;  // when the game last took no order, 0: it took one
+  PlayState state_ = PlayState::playing;
   std::string problem_;
 };
 
-}  // namespace thalvane::testing
+}  // namespace thalvane::app

@@ -1,5 +1,5 @@
 // The autoplayer's decisions as clicks on the battle window.
-#include "soak/WindowPlayer.h"
+#include "app/WindowPlayer.h"
 
 #include <set>
 
@@ -10,7 +10,7 @@
 #include "world/TypeCatalogue.h"
 #include "world/Units.h"
 
-namespace thalvane::testing {
+namespace thalvane::app {
 
 namespace {
 
@@ -62,30 +62,42 @@ WindowPlayer::WindowPlayer(platform::Application& app, Game& g, U1_GLAVNI& battl
     : app_(app), g_(g), battle_(battle), player_(g), max_turns_(max_turns) {}
 
 void WindowPlayer::fail(const std::string& why) {
-  if (problem_.empty()) problem_ = why + " (turn " + std::to_string(g_.s.GVREME) + ")";
-  app_.quit();
+  if (stopped()) return;
+  problem_ = why + " (turn " + std::to_string(g_.s.GVREME) + ")";
+  state_ = PlayState::failed;
+  pending_.clear();
 }
 
 std::optional<InputEvent> WindowPlayer::next() {
-  if (pending_.empty() && problem_.empty() && !app_.quitting()) {
-    if (++events_this_turn_ > kEventsPerTurn) fail("a turn took more than " + std::to_string(kEventsPerTurn) + " events");
-    const platform::Form* top = app_.active_form();
-    if (g_.s.mission_over && !battle_.visible()) {
-      app_.quit();  // the battle has ended; the mission end screens are tested on their own
-    } else if (top && top != &battle_) {
-      press_enter();  // the turn report, a notice, the end of the mission
-    } else if (top && !g_.s.mission_over) {
-      if (g_.s.GVREME > max_turns_) {
-        app_.quit();
-      } else if (!begin_turn()) {
-        give_order();
-      }
-    }
-  }
-  if (pending_.empty()) return std::nullopt;
+  if (pending_.empty() && !stopped()) decide();
+  if (pending_.empty() || stopped()) return std::nullopt;
   InputEvent e = pending_.front();
   pending_.pop_front();
   return e;
+}
+
+std::optional<InputEvent> WindowPlayer::next_then_quit() {
+  std::optional<InputEvent> e = next();
+  if (stopped()) app_.quit();
+  return e;
+}
+
+// The end of the mission is reached once the battle window has closed; the
+// mission end screens that follow are the caller's.
+void WindowPlayer::decide() {
+  if (++events_this_turn_ > kEventsPerTurn) return fail("a turn took more than " + std::to_string(kEventsPerTurn) + " events");
+  const platform::Form* top = app_.active_form();
+  if (g_.s.mission_over && !battle_.visible()) {
+    state_ = PlayState::mission_ended;
+  } else if (top && top != &battle_) {
+    press_enter();  // the turn report, a notice, the end of the mission
+  } else if (top && !g_.s.mission_over) {
+    if (g_.s.GVREME > max_turns_) {
+      state_ = PlayState::out_of_turns;
+    } else if (!begin_turn()) {
+      give_order();
+    }
+  }
 }
 
 // The purchases of a new turn, and the air panel opened (as the purchase
@@ -221,4 +233,4 @@ void WindowPlayer::press_enter() {
   pending_.push_back(e);
 }
 
-}  // namespace thalvane::testing
+}  // namespace thalvane::app
