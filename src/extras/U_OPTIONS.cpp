@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "extras/OptionSteps.h"
+#include "gui/KeyList.h"
 #include "gui/SettingsInUse.h"
 #include "gui/SoundEffects.h"
 #include "rules/EffectNumbers.h"
@@ -163,7 +164,9 @@ void U_OPTIONS::lay_out_address_and_keys() {
   place_label(keys_caption_, "lbKEYS", "KEYS", kLeft, 406, kWidth);
   LBkeys.name = "LBkeys";
   LBkeys.font = text_font(false, colors::black);
+  LBkeys.item_height = 15;  // a line of the text font; the list scrolls by wheel and arrow keys
   LBkeys.set_bounds(kLeft, 424, kWidth, 56);
+  for (const KeyEntry& entry : key_list()) LBkeys.items.push_back(std::string(entry.keys) + ":  " + entry.effect);
   place_label(lbERROR, "lbERROR", "", kLeft, 484, kWidth);
   lbERROR.font = text_font(true, colors::red);
 }

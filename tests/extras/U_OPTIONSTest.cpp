@@ -3,6 +3,7 @@
 // written, the game, the sound and the window using them at once), a bad
 // address refused with its reason, and CANCEL or Escape changing nothing.
 #include "extras/U_OPTIONS.h"
+#include "gui/KeyList.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,8 @@ TEST(OptionsWindow, ANewPlayerSeesTheDefaultsReadablyOnTheBox) {
                              "scores@thalvane.example", "KEYS", "OK", "CANCEL"}) {
       EXPECT_NE(o.shown().find(text), std::string::npos) << text << " in\n" << o.texts;
     }
+    EXPECT_NE(o.shown().find(std::string(key_list()[0].keys) + ":  " + key_list()[0].effect), std::string::npos)
+        << "the key list, from its first key on";
     EXPECT_TRUE(o.is_down("sbNORMAL"));
     EXPECT_FALSE(o.is_down("sbINSTANT"));
     EXPECT_EQ(testing::overlapping_texts(o.rig.ui.app()), "");
