@@ -37,6 +37,11 @@ stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 cmake --install "$build" --prefix "$stage/prefix" >/dev/null
 expect_tree "$stage/prefix/bin/thalvane" "$stage/prefix/share/thalvane"
+# Games saved on the build's tree (the tests', a developer's) are not installed.
+if [ -n "$(ls -A "$stage/prefix/share/thalvane/SAVE")" ]; then
+  echo "check-package: the installed tree holds saved games: $(ls -A "$stage/prefix/share/thalvane/SAVE")" >&2
+  exit 1
+fi
 
 rm -f "$build"/thalvane_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
