@@ -18,7 +18,11 @@ runs="${2:-15}"
 thalvane="$build/src/app/thalvane"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
-for entry in "$build"/data/*; do ln -s "$(realpath "$entry")" "$tree/"; done
+# The build's tree linked, with a saves folder of its own (the build's may
+# hold a developer's games and the tests' autosaves).
+for entry in "$build"/data/*; do
+  [ "$(basename "$entry")" = SAVE ] || ln -s "$(realpath "$entry")" "$tree/"
+done
 mkdir "$tree/SAVE"
 "$thalvane" setup --scenario 65 --seed 1 --save "$tree/SAVE/free hunt usn t0.sav" --base "$tree" >/dev/null
 
