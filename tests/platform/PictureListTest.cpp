@@ -52,7 +52,15 @@ TEST(PictureList, CutsTilesOneToOneFromASheet) {
   EXPECT_EQ(second.at(1, 1), sheet.at(19, 9));
   EXPECT_EQ(second.color_at(2, 1), colors::white);
   EXPECT_EQ(second.color_at(0, 2), colors::white);
-  EXPECT_TRUE(list.picture(2).empty());
+  list.add(sheet, -2, -1);  // starts before the sheet: white up to it
+  const Bitmap third = list.picture(2);
+  EXPECT_EQ(third.color_at(1, 2), colors::white);
+  EXPECT_EQ(third.color_at(3, 0), colors::white);
+  EXPECT_EQ(third.at(2, 1), sheet.at(0, 0));
+  EXPECT_EQ(third.at(3, 2), sheet.at(1, 1));
+  list.add(sheet, 30, 2);  // wholly off the sheet
+  EXPECT_EQ(box_not(list.picture(3), colors::white), Rect{});
+  EXPECT_TRUE(list.picture(4).empty());
   EXPECT_TRUE(list.picture(-1).empty());
 }
 

@@ -122,6 +122,17 @@ std::uint32_t pixel_at(const BmpLayout& l, const std::uint8_t* row, std::int64_t
   return 0xFF000000u | (channel(value, l.masks[0]) << 16) | (channel(value, l.masks[1]) << 8) | channel(value, l.masks[2]);
 }
 
+// One row of the file into a row of the picture; the common 24-bit rows
+// without the general pixel reader.
+void decode_row(const BmpLayout& l, const std::uint8_t* row, std::uint32_t* out) {
+  if (l.bits != 24) {
+    for (std::int64_t x = 0; x < l.width; ++x) out[x] = pixel_at(l, row, x);
+    return;
+  }
+  for (std::int64_t x = 0; x < l.width; ++x, row += 3)
+    out[x] = 0xFF000000u | (std::uint32_t(row[2]) << 16) | (std::uint32_t(row[1]) << 8) | row[0];
+}
+
 // The picture row that file row k fills.
 int picture_row(const BmpLayout& l, std::int64_t k) { return int(l.top_down ? k : l.height - 1 - k); }
 
@@ -130,9 +141,7 @@ std::string decode_plain(const Bytes& b, const BmpLayout& l, Bitmap& out) {
   for (std::int64_t k = 0; k < l.height; ++k) {
     const std::size_t at = l.pixels_at + std::size_t(k) * stride;
     if (!b.has(at, stride)) return "truncated at row " + std::to_string(k);
-    const std::uint8_t* row = b.data.data() + at;
-    const int y = picture_row(l, k);
-    for (std::int64_t x = 0; x < l.width; ++x) out.set(int(x), y, pixel_at(l, row, x));
+    decode_row(l, b.data.data() + at, out.row(picture_row(l, k)));
   }
   return {};
 }

@@ -38,9 +38,13 @@ int PictureList::add(const Bitmap& sheet, int x, int y) {
   const std::size_t start = pixels_.size();
   pixels_.resize(start + std::size_t(width_) * height_, kTransparent);
   std::uint32_t* picture = pixels_.data() + start;
-  for (int row = 0; row < height_; ++row)
-    for (int column = 0; column < width_; ++column)
-      if (sheet.contains(x + column, y + row)) picture[std::size_t(row) * width_ + column] = sheet.at(x + column, y + row);
+  // The columns of the picture that lie on the sheet, the same on every row.
+  const int first = std::clamp(-x, 0, width_), end = std::clamp(sheet.width() - x, first, width_);
+  for (int row = 0; row < height_; ++row) {
+    if (first == end || y + row < 0 || y + row >= sheet.height()) continue;
+    const std::uint32_t* from = sheet.row(y + row) + (x + first);
+    std::copy(from, from + (end - first), picture + std::size_t(row) * width_ + first);
+  }
   add_runs(picture);
   return count() - 1;
 }

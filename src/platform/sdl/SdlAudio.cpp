@@ -7,10 +7,14 @@
 
 namespace thalvane::platform::sdl {
 
-Audio::Audio() {
+// The device opens on first use, so that a run which plays nothing neither
+// waits for the sound server at its start nor for the device to drain at its end.
+bool Audio::open() {
+  if (state_ != State::untried) return state_ == State::open;
+  state_ = State::failed;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "thalvane: no sound: %s\n", SDL_GetError());
-    return;
+    return false;
   }
   SDL_AudioSpec wanted{};
   wanted.freq = 44100;
@@ -21,9 +25,11 @@ Audio::Audio() {
   if (device_ == 0) {
     std::fprintf(stderr, "thalvane: no sound: %s\n", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
   SDL_PauseAudioDevice(device_, 0);
+  state_ = State::open;
+  return true;
 }
 
 Audio::~Audio() {
@@ -59,7 +65,7 @@ std::vector<std::uint8_t> Audio::at_volume(const std::vector<std::uint8_t>& pcm)
 }
 
 void Audio::play_wav(const std::filesystem::path& file) {
-  if (device_ == 0) return;
+  if (device_ == 0 && (volume_ == 0 || !open())) return;
   std::vector<std::uint8_t> pcm;
   const bool loaded = volume_ > 0 && load(file, pcm);
   SDL_ClearQueuedAudio(device_);  // a new effect cuts off the old one, even when it cannot play itself

@@ -61,7 +61,7 @@ class SdlBackendImpl final : public SdlBackend {
   Bitmap read_window() override { return screen_.read_window(); }
   void set_fullscreen(bool on) override { screen_.set_fullscreen(on); }
   bool is_fullscreen() const override { return screen_.is_fullscreen(); }
-  bool has_sound() const override { return audio_->is_open(); }
+  bool has_sound() override { return audio_->open(); }
   std::uint32_t queued_sound_bytes() const override { return audio_->queued_bytes(); }
   std::string painter_name() const override { return screen_.painter_name(); }
 
@@ -77,8 +77,10 @@ class SdlBackendImpl final : public SdlBackend {
   void push_mouse(EventKind kind, int window_x, int window_y, MouseButton button = MouseButton::none, int wheel = 0);
 
   VideoSession video_;
-  sdl::Screen screen_;
+  // Before the screen, so that at the end the window goes at once and the
+  // sound device, which waits for its last buffers, closes after it.
   std::unique_ptr<sdl::Audio> audio_;
+  sdl::Screen screen_;
   sdl::PumpingClock clock_;
   XdgDesktop desktop_{clock_};  // its programs start while the window stays alive
   EventQueue queue_{clock_};

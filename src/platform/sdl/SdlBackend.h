@@ -25,16 +25,17 @@ class SdlBackend : public Backend {
   virtual Bitmap read_window() = 0;
   virtual void set_fullscreen(bool on) = 0;
   virtual bool is_fullscreen() const = 0;
-  // Whether an audio device opened; without one the game runs silent.
-  virtual bool has_sound() const = 0;
+  // Whether sound can be heard; the audio device opens on first use, so this
+  // may open it. Without one the game runs silent.
+  virtual bool has_sound() = 0;
   // Bytes of sound waiting to be played, for checks.
   virtual std::uint32_t queued_sound_bytes() const = 0;
   // What draws the window: "window surface" or the name of SDL's renderer.
   virtual std::string painter_name() const = 0;
 };
 
-// Opens the window and, when one opens, the audio device. nullptr with error
-// set when no window can be opened. One per process.
+// Opens the window (the audio device opens with the first sound). nullptr
+// with error set when no window can be opened. One per process.
 std::unique_ptr<SdlBackend> make_sdl_backend(const SdlOptions& options, std::string& error);
 
 }  // namespace thalvane::platform

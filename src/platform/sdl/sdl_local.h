@@ -95,8 +95,7 @@ class Screen {
 // still queued, so a new effect cuts off the one playing.
 class Audio final : public AudioOut {
  public:
-  // Opens the default device; silent (and says so once) when none opens.
-  Audio();
+  Audio() = default;
   ~Audio() override;
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -104,7 +103,9 @@ class Audio final : public AudioOut {
   void play_wav(const std::filesystem::path& file) override;
   void stop() override;
   void set_volume(int percent) override;
-  bool is_open() const { return device_ != 0; }
+  // Opens the default device the first time it is called (a play calls it);
+  // whether it is open. Silent, and says so once, when none opens.
+  bool open();
   std::uint32_t queued_bytes() const;
 
  private:
@@ -113,6 +114,8 @@ class Audio final : public AudioOut {
   // The samples at the volume.
   std::vector<std::uint8_t> at_volume(const std::vector<std::uint8_t>& pcm) const;
 
+  enum class State { untried, open, failed };
+  State state_ = State::untried;
   SDL_AudioDeviceID device_ = 0;
   SDL_AudioSpec spec_{};
   int volume_ = 100;
