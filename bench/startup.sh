@@ -6,7 +6,7 @@
 #     wall time is the start-up's own work;
 #   - the same in a real window under Xvfb (when xvfb-run is there), less
 #     the 100 ms tick; a key cuts the pause; and the peak resident memory
-#     of that run;
+#     of that run; and a run that ends when the first window shows;
 #   - the peak resident memory of a game from the start to the battle window
 #     of the largest map (FREE HUNT USN, 96 x 96), LOAD GAME of its set-up
 #     save through the briefing and the picture screen.
@@ -50,7 +50,8 @@ if command -v xvfb-run >/dev/null; then
     peak=$(/usr/bin/time -f "%M" "$thalvane" --script bench/menu_window.script --base "$tree" 2>&1 >/dev/null | tail -1)
     echo "$first $window $peak"')
   read -r first window peak <<<"$result"
-  echo "start-up to the main menu, window: $((window - 100)) ms (median of $runs, less the 100 ms tick), of which $first ms until the first window shows; peak resident memory $((peak / 1024)) MB"
+  echo "start-up to the main menu, window: $((window - 100)) ms (median of $runs whole runs of $window ms, less the 100 ms tick); peak resident memory $((peak / 1024)) MB"
+  echo "a run that ends as soon as the first window (the loading screen) shows: $first ms"
 fi
 if [ -f bench/largest_map.script ]; then
   peak=$(/usr/bin/time -f "%M" "$thalvane" --headless --script bench/largest_map.script --base "$tree" 2>&1 >/dev/null | tail -1)

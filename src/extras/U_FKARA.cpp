@@ -79,6 +79,7 @@ void U_FKARA::activate() {
   progress_.minimum = progress_.position = kFirstStep;
   progress_.maximum = kLastStep;
   progress_.step = 1;
+  background_load_ = std::make_unique<GraphicsSetLoad>(g_.base, g_.types);
   load_timer_.start();
 }
 
@@ -94,10 +95,14 @@ void U_FKARA::load() {
   loading_.show();
   progress_.show();
   app().repaint_now();
-  const bool ok = load_game_graphics(app(), g_, graphics_, [this] {
-    progress_.step_it();
-    app().repaint_now();
-  });
+  const bool ok = load_game_graphics(
+      app(), g_, graphics_,
+      [this] {
+        progress_.step_it();
+        app().repaint_now();
+      },
+      background_load_.get());
+  background_load_.reset();
   loaded_ = true;
   if (!ok || hurried_) return close();
   pace_timer_.start();

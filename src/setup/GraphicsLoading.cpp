@@ -7,9 +7,11 @@
 
 namespace thalvane {
 
-bool load_game_graphics(platform::Application& app, Game& g, GraphicsSet& pictures, const ProgressStep& progress) {
+bool load_game_graphics(platform::Application& app, Game& g, GraphicsSet& pictures, const ProgressStep& progress,
+                        GraphicsSetLoad* started) {
   g.s.graphics_loaded = 1;
-  const std::string error = load_graphics_set(g.base, g.types, pictures, progress);
+  const std::string error =
+      started ? started->take(pictures, progress) : load_graphics_set(g.base, g.types, pictures, progress);
   if (error.empty()) return true;
   std::cerr << "thalvane: " << error << "\n";
   platform::message_box(app, "The game's pictures cannot be loaded:\n" + error + "\nThe game ends now.");

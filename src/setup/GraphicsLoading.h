@@ -5,14 +5,17 @@
 #pragma once
 
 #include "gui/GraphicsSet.h"
+#include "gui/GraphicsSetLoad.h"
 #include "platform/ui/Application.h"
 #include "world/Game.h"
 
 namespace thalvane {
 
 // Marks the graphics as loaded and loads them, stepping progress once per
-// picture set. On failure shows the reason in a message box and ends the
-// program with exit status 1 (Application::quit(1)); false then.
-bool load_game_graphics(platform::Application& app, Game& g, GraphicsSet& pictures, const ProgressStep& progress = {});
+// picture set; or, given a load already started, takes that one. On failure
+// shows the reason in a message box and ends the program with exit status 1
+// (Application::quit(1)); false then.
+bool load_game_graphics(platform::Application& app, Game& g, GraphicsSet& pictures, const ProgressStep& progress = {},
+                        GraphicsSetLoad* started = nullptr);
 
 }  // namespace thalvane

@@ -1,8 +1,11 @@
 // The graphics-set loader on small synthetic sheets: every pixel of a sheet
 // has its own colour, x + 2048 y, so a cut picture tells where it came from.
+// The same load on a thread of its own hands over the same set and steps.
 #include "gui/GraphicsSet.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "gui/GraphicsSetLoad.h"
 #include "platform/gfx/ImageIO.h"
 #include "platform/gfx/Rect.h"
 
@@ -65,8 +69,13 @@ class GraphicsSetTest : public ::testing::Test {
     std::ofstream out(root_ / "BMP" / file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
+  platform::BaseDirectory base() const { return platform::BaseDirectory(root_, root_ / "user"); }
   std::string load() {
-    return load_graphics_set(platform::BaseDirectory(root_, root_ / "user"), types_, set_, [this] { ++steps_; });
+    return load_graphics_set(base(), types_, set_, [this] { ++steps_; });
+  }
+  std::string load_on_a_thread() {
+    GraphicsSetLoad started(base(), types_);
+    return started.take(set_, [this] { ++steps_; });
   }
 
   fs::path root_;
@@ -182,6 +191,30 @@ TEST_F(GraphicsSetTest, BackgroundTilesAreOpaqueCopiesOfTheSeaTiles) {
 }
 
 // A bad sheet stops the load there, names the file, and keeps what came before.
+bool same_pictures(const PictureList& a, const PictureList& b) {
+  if (a.count() != b.count()) return false;
+  const std::size_t size = std::size_t(a.width()) * a.height();
+  for (int i = 0; i < a.count(); ++i) {
+    if (!std::equal(a.pixels(i), a.pixels(i) + size, b.pixels(i))) return false;
+  }
+  return true;
+}
+
+TEST_F(GraphicsSetTest, ALoadOnItsOwnThreadHandsOverTheSameSet) {
+  ASSERT_EQ(load(), "");
+  const GraphicsSet direct = std::move(set_);
+  set_ = {};
+  steps_ = 0;
+  ASSERT_EQ(load_on_a_thread(), "");
+  EXPECT_EQ(steps_, 17);
+  for (PictureList GraphicsSet::*list :
+       {&GraphicsSet::sea_tiles, &GraphicsSet::map_symbols, &GraphicsSet::land_pieces, &GraphicsSet::player_units,
+        &GraphicsSet::computer_units, &GraphicsSet::computer_fill_pieces, &GraphicsSet::large_pictures,
+        &GraphicsSet::damage_marks})
+    EXPECT_TRUE(same_pictures(direct.*list, set_.*list));
+  EXPECT_EQ(set_.brush, direct.brush);
+}
+
 TEST_F(GraphicsSetTest, BadSheetStopsTheLoadAndNamesTheFile) {
   const struct {
     const char* what;
@@ -192,12 +225,15 @@ TEST_F(GraphicsSetTest, BadSheetStopsTheLoadAndNamesTheFile) {
   for (const auto& c : cases) {
     fs::remove(root_ / "BMP" / "MR_SIM.BMP");
     if (!c.bytes.empty()) write("MR_SIM.BMP", c.bytes);
-    steps_ = 0;
-    const std::string error = load();
-    EXPECT_NE(error.find("MR_SIM.BMP"), std::string::npos) << c.what << ": " << error;
-    EXPECT_EQ(steps_, 2) << c.what;
-    EXPECT_EQ(set_.sea_tiles.count(), 7) << c.what;
-    EXPECT_EQ(set_.player_units.count(), 0) << c.what;
+    for (const bool on_a_thread : {false, true}) {
+      steps_ = 0;
+      const std::string error = on_a_thread ? load_on_a_thread() : load();
+      EXPECT_NE(error.find("MR_SIM.BMP"), std::string::npos) << c.what << ": " << error;
+      EXPECT_EQ(steps_, 2) << c.what;
+      EXPECT_EQ(set_.sea_tiles.count(), 7) << c.what;
+      EXPECT_EQ(set_.player_units.count(), 0) << c.what;
+      EXPECT_EQ(set_.load_problem, error) << c.what;
+    }
   }
 }
 

@@ -141,6 +141,7 @@ TEST(ScriptRunner, AFailedCheckEndsTheRunNamingItsLine) {
            Case{"expect-disabled edit", "test.script:1: expect-disabled failed: it is enabled"},
            Case{"expect-enabled nothing", "test.script:1: expect-enabled failed: no shown form has a control \"nothing\""},
            Case{"expect-exit 50", "test.script:1: expect-exit failed: the program is still running"},
+           Case{"wait-form modal 50", "test.script:1: wait-form failed: the active form is \"main\""},
            Case{"expect-hint \"Open\"", "test.script:1: expect-hint failed: no hint is shown"},
            Case{"expect-opened \"help\"", "test.script:1: expect-opened failed: nothing was opened"},
            Case{"expect-mail \"SK1\"", "test.script:1: expect-mail failed: no message was handed to the mail program"},
@@ -157,6 +158,19 @@ TEST(ScriptRunner, ExpectExitPassesWhenTheProgramEnds) {
   ScriptedForm g;
   g.open.on_click = [&g] { g.main.close(); };
   EXPECT_EQ(g.run("click 50 20\nwait 10\n"), "test.script:2: the program ended before this line ran");
+}
+
+// A form that comes by itself (here on the timer's first tick, at 100 ms)
+// ends the wait when it comes, not when the wait's time is up.
+TEST(ScriptRunner, WaitFormEndsAsSoonAsTheFormTakesInput) {
+  ScriptedForm f;
+  f.timer.on_timer = [&f] {
+    f.timer.stop();
+    f.modal.show_modal();
+  };
+  EXPECT_EQ(f.run("wait-form modal 5000\nexpect-form modal\n"), "");
+  EXPECT_GE(f.backend->clock().monotonic_ms(), 100u);
+  EXPECT_LT(f.backend->clock().monotonic_ms(), 1000u);
 }
 
 // A hold is real time, for a test that acts on the running program from

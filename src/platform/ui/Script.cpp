@@ -29,6 +29,7 @@ constexpr CommandForm kCommands[] = {
     {"key", ScriptOp::key, "k"},
     {"type", ScriptOp::type, "s"},
     {"wait", ScriptOp::wait, "n"},
+    {"wait-form", ScriptOp::wait_form, "wn"},
     {"hold", ScriptOp::hold, "n"},
     {"screenshot", ScriptOp::screenshot, "w"},
     {"desktop", ScriptOp::desktop, "a"},

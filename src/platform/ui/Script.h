@@ -13,7 +13,7 @@
 namespace thalvane::platform {
 
 enum class ScriptOp : std::uint8_t {
-  move, click, click_text, click_control, down, up, drag, key, type, wait, hold, screenshot, desktop,
+  move, click, click_text, click_control, down, up, drag, key, type, wait, wait_form, hold, screenshot, desktop,
   expect_pixel, expect_text, expect_no_text, expect_seen, expect_control_text, expect_form, expect_enabled, expect_disabled,
   expect_hint, expect_opened, expect_mail, expect_mail_file, expect_exit,
   added,  // a command the program added to the language (ScriptCommand::added_word)

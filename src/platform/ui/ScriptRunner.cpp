@@ -66,6 +66,7 @@ std::optional<InputEvent> ScriptRunner::next_event() {
       if (std::optional<InputEvent> event = action_event(); event || action_) return event;
       continue;
     }
+    if (awaited_form_ && !awaited_form_came()) return std::nullopt;
     if (clock_.monotonic_ms() < resume_at_ || holding()) return std::nullopt;
     if (exit_expected_) {
       fail(script_.commands[next_ - 1], "the program is still running");
@@ -105,6 +106,7 @@ void ScriptRunner::run(const ScriptCommand& command) {
       app_.keep_seen_texts(true);
       start_action(command);
       return;
+    case ScriptOp::wait_form: awaited_form_ = &command; [[fallthrough]];
     case ScriptOp::wait:
     case ScriptOp::expect_exit:
       resume_at_ = clock_.monotonic_ms() + static_cast<std::uint64_t>(std::max(command.numbers[0], 0));
@@ -115,6 +117,17 @@ void ScriptRunner::run(const ScriptCommand& command) {
   app_.update_surface();
   const std::string why = command.op == ScriptOp::screenshot ? screenshot(command) : check(command);
   if (!why.empty()) fail(command, why);
+}
+
+// A wait-form line ends as soon as its form takes input, and fails when its
+// time is up first.
+bool ScriptRunner::awaited_form_came() {
+  const std::string why = check_form(*awaited_form_);
+  if (!why.empty() && clock_.monotonic_ms() < resume_at_) return false;
+  if (!why.empty()) fail(*awaited_form_, why);
+  awaited_form_ = nullptr;
+  resume_at_ = 0;
+  return true;
 }
 
 // The program goes on running while a hold lasts; each look sleeps a little,

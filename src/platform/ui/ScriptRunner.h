@@ -87,6 +87,7 @@ class ScriptRunner {
   std::string check_mail_file(const ScriptCommand& command);
   std::string screenshot(const ScriptCommand& command);
   bool holding();
+  bool awaited_form_came();
   void fail(const ScriptCommand& command, const std::string& why);
 
   Application& app_;
@@ -97,6 +98,7 @@ class ScriptRunner {
   std::size_t next_ = 0;
   std::deque<InputEvent> pending_;
   std::uint64_t resume_at_ = 0;
+  const ScriptCommand* awaited_form_ = nullptr;  // a wait-form line, until its form comes or resume_at_
   std::chrono::steady_clock::time_point held_until_;  // hold: real time, not the clock's
   bool exit_expected_ = false;  // expect-exit ran: the program is to end before the next line
   std::map<std::string, StartAction> added_;
