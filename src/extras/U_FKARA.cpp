@@ -89,20 +89,19 @@ void U_FKARA::paint(platform::Canvas& canvas) {
   canvas.draw(kLogoAt.x, kLogoAt.y, pictures_.get(kLogo), kMaskWhite);
 }
 
-// The first tick loads; the bar is shown after every picture set.
+// The first tick shows the bar and takes the load begun at the opening: the
+// picture sets already loaded show in one frame, the rest one by one.
 void U_FKARA::load() {
   load_timer_.stop();
   loading_.show();
   progress_.show();
   app().repaint_now();
-  const bool ok = load_game_graphics(
-      app(), g_, graphics_,
-      [this] {
-        progress_.step_it();
-        app().repaint_now();
-      },
-      background_load_.get());
+  const std::string error = background_load_->take(graphics_, [this](int steps) {
+    for (int i = 0; i < steps; ++i) progress_.step_it();
+    app().repaint_now();
+  });
   background_load_.reset();
+  const bool ok = finish_game_graphics(app(), g_, error);
   loaded_ = true;
   if (!ok || hurried_) return close();
   pace_timer_.start();

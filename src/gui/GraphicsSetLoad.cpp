@@ -25,7 +25,7 @@ void GraphicsSetLoad::run() {
   changed_.notify_one();
 }
 
-std::string GraphicsSetLoad::take(GraphicsSet& set, const ProgressStep& progress) {
+std::string GraphicsSetLoad::take(GraphicsSet& set, const StepsDone& steps_done) {
   assert(worker_.joinable() && "a background graphics load is taken once");
   for (int shown = 0;;) {
     std::unique_lock lock(mutex_);
@@ -33,9 +33,8 @@ std::string GraphicsSetLoad::take(GraphicsSet& set, const ProgressStep& progress
     const int steps = steps_;
     const bool done = done_;
     lock.unlock();
-    for (; shown < steps; ++shown) {
-      if (progress) progress();
-    }
+    if (steps > shown && steps_done) steps_done(steps - shown);
+    shown = steps;
     if (done) break;
   }
   worker_.join();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,6 +17,9 @@ namespace thalvane {
 
 class GraphicsSetLoad {
  public:
+  // Called with the number of steps newly done, once for each batch of them.
+  using StepsDone = std::function<void(int steps)>;
+
   // Starts loading at once.
   GraphicsSetLoad(const platform::BaseDirectory& base, const TypeCatalogue& types);
   // Waits for a load that was never taken.
@@ -23,11 +27,10 @@ class GraphicsSetLoad {
   GraphicsSetLoad(const GraphicsSetLoad&) = delete;
   GraphicsSetLoad& operator=(const GraphicsSetLoad&) = delete;
 
-  // Waits for the load, calling progress once for each of its steps as they
-  // are done (all at once for those done before), then moves the set into
-  // set. Empty on success, otherwise why, naming the file (as
-  // load_graphics_set). Once only.
-  std::string take(GraphicsSet& set, const ProgressStep& progress);
+  // Waits for the load, telling steps_done of its steps as they are done
+  // (those done before in one batch), then moves the set into set. Empty on
+  // success, otherwise why, naming the file (as load_graphics_set). Once only.
+  std::string take(GraphicsSet& set, const StepsDone& steps_done);
 
  private:
   void run();

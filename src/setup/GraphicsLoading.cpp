@@ -7,11 +7,12 @@
 
 namespace thalvane {
 
-bool load_game_graphics(platform::Application& app, Game& g, GraphicsSet& pictures, const ProgressStep& progress,
-                        GraphicsSetLoad* started) {
+bool load_game_graphics(platform::Application& app, Game& g, GraphicsSet& pictures, const ProgressStep& progress) {
+  return finish_game_graphics(app, g, load_graphics_set(g.base, g.types, pictures, progress));
+}
+
+bool finish_game_graphics(platform::Application& app, Game& g, const std::string& error) {
   g.s.graphics_loaded = 1;
-  const std::string error =
-      started ? started->take(pictures, progress) : load_graphics_set(g.base, g.types, pictures, progress);
   if (error.empty()) return true;
   std::cerr << "thalvane: " << error << "\n";
   platform::message_box(app, "The game's pictures cannot be loaded:\n" + error + "\nThe game ends now.");

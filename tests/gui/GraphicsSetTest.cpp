@@ -75,7 +75,7 @@ class GraphicsSetTest : public ::testing::Test {
   }
   std::string load_on_a_thread() {
     GraphicsSetLoad started(base(), types_);
-    return started.take(set_, [this] { ++steps_; });
+    return started.take(set_, [this](int steps) { steps_ += steps; });
   }
 
   fs::path root_;
