@@ -80,7 +80,14 @@ struct DialogFixture {
   }
   FileDialogOptions options() const { return {folder.path(), "*.sav", "Thalvane  Save game", ""}; }
   void open() { ui.then([this] { chosen = open_file_dialog(ui.app(), options()); returned = true; }); }
-  void save() { ui.then([this] { chosen = save_file_dialog(ui.app(), options()); returned = true; }); }
+  void save(const std::string& proposed = "") {
+    ui.then([this, proposed] {
+      FileDialogOptions with_name = options();
+      with_name.file_name = proposed;
+      chosen = save_file_dialog(ui.app(), with_name);
+      returned = true;
+    });
+  }
   void run() {
     ui.then([] {});
     ui.run(main);
@@ -116,15 +123,22 @@ TEST(SaveDialog, AddsThePatternsExtensionToABareName) {
 
 TEST(SaveDialog, ProposesItsNameAndCancelGivesNone) {
   DialogFixture f;
-  f.ui.then([&] {
-    auto options = f.options();
-    options.file_name = "Cm_US_Midway T4";
-    f.chosen = save_file_dialog(f.ui.app(), options);
-    f.returned = true;
-  });
+  f.save("Cm_US_Midway T4");
   f.ui.then([&] { EXPECT_EQ(f.ui.app().find_control("file_name")->caption, "Cm_US_Midway T4"); }).click_on("Cancel");
   f.run();
   EXPECT_EQ(f.chosen, std::nullopt);
+}
+
+// The proposed name is selected: a typed name takes its place, Enter keeps it.
+TEST(SaveDialog, ATypedNameReplacesTheProposedOne) {
+  for (const bool typed : {true, false}) {
+    DialogFixture f;
+    f.save("Cm_US_Midway T4");
+    if (typed) f.ui.type("my game");
+    f.ui.key(KEY_ENTER);
+    f.run();
+    EXPECT_EQ(f.chosen, typed ? "my game.sav" : "Cm_US_Midway T4.sav");
+  }
 }
 
 TEST(OpenDialog, ListsTheMatchingFilesAndTakesAListedOne) {

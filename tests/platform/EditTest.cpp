@@ -1,5 +1,6 @@
-// The one-line edit: typing, the editing keys, the length cap, Enter, and
-// text input being on only while an edit has the focus.
+// The one-line edit: typing, the editing keys, the length cap, a selected
+// proposed text, Enter, and text input being on only while an edit has the
+// focus.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,7 @@ struct EditCase {
   const char* what;
   std::function<void(UiDriver&)> input;
   const char* expected;
+  const char* proposed = nullptr;  // a text set and selected whole before the input
 };
 
 class EditTyping : public ::testing::TestWithParam<EditCase> {};
@@ -27,10 +29,15 @@ TEST_P(EditTyping, GivesTheText) {
   Edit edit(form);
   edit.set_bounds(10, 10, 200, 21);
   edit.max_length = 15;
-  ui.click(20, 20);
+  ui.click(20, 20).then([&] {
+    if (!GetParam().proposed) return;
+    edit.set_text(GetParam().proposed);
+    edit.select_all();
+  });
   GetParam().input(ui);
   ui.run(form);
   EXPECT_EQ(edit.text(), GetParam().expected) << GetParam().what;
+  EXPECT_FALSE(edit.all_selected()) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +57,32 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"keys at the ends change nothing",
                  [](UiDriver& ui) { ui.type("x").key(KEY_DELETE).key(KEY_HOME).key(KEY_BACKSPACE).key(KEY_LEFT); },
                  "x"},
-        EditCase{"control characters are not text", [](UiDriver& ui) { ui.type("a\tb\x01"); }, "ab"}));
+        EditCase{"control characters are not text", [](UiDriver& ui) { ui.type("a\tb\x01"); }, "ab"},
+        EditCase{"typing replaces a selected text", [](UiDriver& ui) { ui.type("mine"); }, "mine", "free hunt t3.sav"},
+        EditCase{"the cap counts what replaces it", [](UiDriver& ui) { ui.type("ab"); }, "ab", "123456789012345"},
+        EditCase{"Backspace removes it", [](UiDriver& ui) { ui.key(KEY_BACKSPACE).type("x"); }, "x", "abc"},
+        EditCase{"Delete removes it", [](UiDriver& ui) { ui.key(KEY_DELETE); }, "", "abc"},
+        EditCase{"End keeps it and types after it", [](UiDriver& ui) { ui.key(KEY_END).type("d"); }, "abcd", "abc"},
+        EditCase{"Left goes to its start", [](UiDriver& ui) { ui.key(KEY_LEFT).type("a"); }, "abc", "bc"},
+        EditCase{"a click keeps it", [](UiDriver& ui) { ui.click(205, 20).type("d"); }, "abcd", "abc"},
+        EditCase{"control characters leave it", [](UiDriver& ui) { ui.type("\t").key(KEY_END); }, "abc", "abc"}));
+
+TEST(Edit, TheSelectedTextIsShownHighlighted) {
+  UiDriver ui;
+  PlainForm form(ui.app());
+  Edit edit(form);
+  edit.set_bounds(10, 10, 200, 21);
+  edit.set_text("WWWW");
+  ui.click(20, 20).then([&] { edit.select_all(); }).then([&] {
+    ui.app().update_surface();
+    EXPECT_EQ(ui.app().surface().color_at(14, 25), colors::highlight);
+    EXPECT_EQ(ui.app().surface().color_at(150, 20), colors::window);
+    edit.set_text("WWWW");
+    ui.app().update_surface();
+    EXPECT_EQ(ui.app().surface().color_at(14, 25), colors::window);
+  });
+  ui.run(form);
+}
 
 TEST(Edit, EnterRunsOnEnterAndTextInputFollowsTheFocus) {
   UiDriver ui;

@@ -2,6 +2,8 @@
 // focus, a caret; typing inserts at the caret, Backspace and Delete remove,
 // Home, End and the arrows move; max_length (in characters, 0: none) caps
 // the text; Enter runs on_enter. Text input is on while it has the focus.
+// The whole text may be selected (a proposed name): typing then replaces
+// it, Backspace and Delete remove it, a move or a click keeps it.
 #pragma once
 
 #include <functional>
@@ -25,6 +27,9 @@ class Edit : public Control {
   void set_text(std::string text);
   // The caret as a byte offset into the text.
   std::size_t caret() const { return caret_; }
+  // Selects the whole text (nothing when it is empty), shown highlighted.
+  void select_all();
+  bool all_selected() const { return all_selected_; }
 
   void paint(Canvas& surface, Point origin) override;
   // A click puts the caret at the character boundary nearest to it.
@@ -38,7 +43,12 @@ class Edit : public Control {
   void changed();
   void erase_range(std::size_t from, std::size_t to);
 
+  // Removes the selected text, the whole text.
+  void erase_selection();
+  void paint_selection(Canvas& surface, Rect inner, int text_y);
+
   std::size_t caret_ = 0;
+  bool all_selected_ = false;
   int scroll_x_ = 0;  // pixels of the text hidden at the left
 };
 

@@ -91,13 +91,18 @@ class FileDialogForm : public Form {
     cancel_.caption = "Cancel";
     cancel_.set_bounds(277, 224, 75, 25);
     cancel_.modal_result = ModalResult::cancel;
-    on_show = [this] { name_.set_focus(); };
+    on_show = [this] {
+      name_.set_focus();
+      name_.select_all();  // a typed name replaces the proposed one
+    };
   }
 
   void pick_listed() {
     if (files_.item_index() < 0) return;
     const std::string& line = files_.items[static_cast<std::size_t>(files_.item_index())];
-    if (!is_heading(options_, line)) name_.set_text(line);
+    if (is_heading(options_, line)) return;
+    name_.set_text(line);
+    name_.select_all();
   }
 
   void accept() {
