@@ -165,7 +165,7 @@ void U_OPTIONS::lay_out_address_and_keys() {
   LBkeys.name = "LBkeys";
   LBkeys.font = text_font(false, colors::black);
   LBkeys.item_height = 15;  // a line of the text font; the list scrolls by wheel and arrow keys
-  LBkeys.set_bounds(kLeft, 424, kWidth, 56);
+  LBkeys.set_bounds(kLeft, 424, kWidth, 3 * LBkeys.item_height + 4);  // three whole lines in the 2-pixel frame
   for (const KeyEntry& entry : key_list()) LBkeys.items.push_back(std::string(entry.keys) + ":  " + entry.effect);
   place_label(lbERROR, "lbERROR", "", kLeft, 484, kWidth);
   lbERROR.font = text_font(true, colors::red);
