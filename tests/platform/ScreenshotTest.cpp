@@ -93,6 +93,21 @@ TEST(Screenshot, F12WritesTheSurfaceAndShowsANotice) {
   EXPECT_EQ(notice, "Screenshot saved: " + files[0].string());
 }
 
+// A held key repeats its key-down until it comes up.
+TEST(Screenshot, AHeldF12TakesOnePicture) {
+  TempFolder temp;
+  ScopedEnv pictures("XDG_PICTURES_DIR", temp.path().string());
+  UiDriver ui;
+  PlainForm main(ui.app());
+  InputEvent down, up;
+  down.kind = EventKind::key_down;
+  up.kind = EventKind::key_up;
+  down.key = up.key = KEY_F12;
+  ui.event(down).event(down).event(down).event(up).key(KEY_F12);
+  ui.run(main);
+  EXPECT_EQ(pngs_in(temp.path() / "Thalvane").size(), 2u) << "one for the held press, one for the next";
+}
+
 TEST(Screenshot, AFormMayTellItselfAndAFailedOneIsToldToo) {
   TempFolder temp;
   temp.write("Thalvane", "a file where the folder should be");

@@ -174,6 +174,7 @@ class Application {
   Point mouse_;
   std::uint64_t rested_since_ = 0;
   bool buttons_held_ = false;
+  bool screenshot_key_down_ = false;  // F12 went down and has not come up
   bool hint_allowed_ = true;  // a click or a key hides the hint until the mouse moves
   std::string hint_text_;
   Point hint_at_;

@@ -3,8 +3,9 @@
 // button went down on until it is let go; keys go to the active form first
 // when it previews keys, then to the focused control, then to the form;
 // Enter and Escape left over press the form's default and cancel buttons.
-// F12 goes to no form: it takes a screenshot.
+// F12 goes to no form: it takes a screenshot, one for each press.
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -28,7 +29,7 @@ void Application::dispatch(const InputEvent& event) {
     case EventKind::mouse_up: mouse_up(event); break;
     case EventKind::mouse_wheel: mouse_wheel(event); break;
     case EventKind::key_down: key_down(event); break;
-    case EventKind::key_up: break;
+    case EventKind::key_up: screenshot_key_down_ = screenshot_key_down_ && event.key != KEY_F12; break;
     case EventKind::text: text(event); break;
     case EventKind::close_requested:
       if (Form* top = active_form()) top->close();
@@ -106,7 +107,11 @@ void Application::key_down(const InputEvent& event) {
   hint_allowed_ = false;
   dirty_ = true;
   int key = event.key;
-  if (key == KEY_F12) return take_screenshot(*form);
+  if (key == KEY_F12) {
+    // A held key repeats its key-down: one picture for each press.
+    if (!std::exchange(screenshot_key_down_, true)) take_screenshot(*form);
+    return;
+  }
   if (form->key_preview && form->on_key_down) form->on_key_down(key, event.modifiers);
   if (key == 0 || !form->visible()) return;
   Control* focus = form->focus_;
