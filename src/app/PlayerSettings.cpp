@@ -39,15 +39,20 @@ void remember_window_shape(GameSettings settings, const platform::WindowShape& s
 // A shape the command line asked for only this once (the window as at the
 // start, the file as at the start) stays out of the file; one the player
 // switched to, with F11 or after the options window wrote the file, goes in.
-void run_with_settings(platform::Application& app, Game& g, platform::Form& first, const GameSettings& settings) {
+void run_with_settings(platform::Application& app, Game& g, const GameSettings& settings,
+                       const std::function<void()>& play) {
   use_game_settings(app, g, settings);
   const platform::WindowShape at_start = app.backend().window_shape();
   const platform::WindowShape in_file_at_start = window_shape_of(settings_now());
-  app.run(first);
+  play();
   const platform::WindowShape now = app.backend().window_shape();
   const GameSettings file = settings_now();
   const bool switched = now != at_start || window_shape_of(file) != in_file_at_start;
   if (switched && now != window_shape_of(file)) remember_window_shape(file, now);
+}
+
+void run_with_settings(platform::Application& app, Game& g, platform::Form& first, const GameSettings& settings) {
+  run_with_settings(app, g, settings, [&app, &first] { app.run(first); });
 }
 
 }  // namespace thalvane::app

@@ -4,6 +4,8 @@
 // (F11, Alt+Enter) written back at its end, so that the next run opens so.
 #pragma once
 
+#include <functional>
+
 #include <optional>
 
 #include "app/Session.h"
@@ -17,8 +19,11 @@ namespace thalvane::app {
 // it where it does; session takes that shape.
 GameSettings settings_for_run(SessionOptions& session, bool fullscreen_flag, std::optional<int> scale_flag);
 
-// Puts settings to use, runs first until it closes, and writes a window
-// shape changed meanwhile into the settings file.
+// Puts settings to use, runs play, and writes a window shape changed
+// meanwhile into the settings file.
+void run_with_settings(platform::Application& app, Game& g, const GameSettings& settings,
+                       const std::function<void()>& play);
+// The same, play running first until it closes.
 void run_with_settings(platform::Application& app, Game& g, platform::Form& first, const GameSettings& settings);
 
 }  // namespace thalvane::app

@@ -30,12 +30,9 @@ SetupResult set_mission_up(Game& g, const QuickStart& start) {
   return result;
 }
 
-// Past the briefing, whose OK clears the loaded mark.
 std::string load(Game& g, const std::string& file) {
   const LoadResult loaded = load_game_for_play(g, file);
-  if (!loaded.ok) return loaded.message;
-  g.s.game_loaded = 0;
-  return "";
+  return loaded.ok ? "" : loaded.message;
 }
 
 void tell(platform::Application& app, const std::string& text) {
@@ -56,6 +53,16 @@ int open_menu_instead(platform::Application& app, GameScreens& screens, const Ga
   tell(app, why);
   run_with_settings(app, screens.game(), screens.form(Screen::MAIN_MENU), settings);
   return app.exit_status();
+}
+
+// A saved game goes on from its briefing, as LOAD GAME does: its OK opens
+// the battle window, which then runs until it closes. A briefing closed
+// otherwise, or a program told to end, ends the run there.
+void play_quick_start(platform::Application& app, GameScreens& screens, bool resuming) {
+  platform::Form& battle = screens.form(Screen::BATTLE);
+  if (resuming) screens.form(Screen::BRIEFING).show_modal();
+  if (resuming && (app.quitting() || !battle.visible())) return;
+  app.run(battle);
 }
 
 }  // namespace
@@ -105,7 +112,8 @@ int run_quick_start(const SessionOptions& options, const std::filesystem::path& 
       tell(app, error);
       return 1;
     }
-    run_with_settings(app, screens.game(), screens.form(Screen::BATTLE), settings);
+    run_with_settings(app, screens.game(), settings,
+                      [&] { play_quick_start(app, screens, chosen.load.has_value()); });
     return 0;
   });
 }

@@ -1,7 +1,7 @@
 // The way into a mission without the menus: `--scenario N [--difficulty D]
 // [--seed S]` sets record N of the catalogue up and opens its battle window
-// at turn 0; `--load FILE` resumes a saved game as LOAD GAME does, straight
-// into the battle window; `--continue` resumes the newest autosave so, and
+// at turn 0; `--load FILE` resumes a saved game as LOAD GAME does, through
+// its briefing; `--continue` resumes the newest autosave so, and
 // where there is none (or it cannot be loaded) says so and opens the main
 // menu. The graphics set is loaded first, as the loading screen loads it.
 // `--developer` leaves the release flag at 0, which shows the battle

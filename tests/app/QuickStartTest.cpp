@@ -78,7 +78,7 @@ TEST(Continue, WithoutAnAutosaveSaysSoAndOpensTheMenu) {
       << "looked for in the user's folder";
 }
 
-TEST(Continue, GoesOnWithTheNewestAutosaveInItsBattleWindow) {
+TEST(Continue, GoesOnWithTheNewestAutosaveThroughItsBriefing) {
   const testing::LinkedDataTree tree;
   const auto g = testing::game_on(tree, 1);
   const auto folder = autosave_folder(g->base);
@@ -87,6 +87,7 @@ TEST(Continue, GoesOnWithTheNewestAutosaveInItsBattleWindow) {
   ASSERT_TRUE(write_autosave(g->s, 3, folder, error)) << error;
   std::string said;
   const int status = run_continue(tree,
+                                  "expect-form TF08_UVOD\nclick-control SBTok\n"
                                   "expect-form TF70_PORUKA\nexpect-text \"TURN 4\"\nkey Enter\n"
                                   "expect-form TF1_GLAVNI\n",
                                   said);
