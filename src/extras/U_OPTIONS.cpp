@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "extras/HqBoxLook.h"
 #include "extras/OptionSteps.h"
 #include "gui/KeyList.h"
 #include "gui/SettingsInUse.h"
@@ -15,10 +16,10 @@ namespace {
 
 using platform::Rect;
 namespace colors = platform::colors;
+using hq_box::place_button;
+using hq_box::place_label;
+using hq_box::text_font;
 
-// The look of the score submission: the HQ picture with a calm box in it.
-constexpr const char* kBackground = "\\BMP\\MENI\\HQ.BMP";
-constexpr int kBackgroundX = 2, kBackgroundY = 2;
 constexpr Rect kBox{160, 60, 640, 540};
 constexpr int kLeft = 180, kWidth = 440, kValueX = 300;
 constexpr int kStepWidth = 26, kStepHeight = 22;
@@ -28,33 +29,24 @@ constexpr const char* kSpeedNames[] = {"sbNORMAL", "sbFAST", "sbINSTANT"};
 constexpr const char* kSpeedCaptions[] = {"NORMAL", "FAST", "INSTANT"};
 constexpr int kSpeedGroup = 1;
 
-platform::Font text_font(bool bold = true, platform::Color colour = colors::navy) {
-  return platform::font_points("Arial", 9, bold, colour);
-}
-
-void place_label(platform::Label& label, const char* name, const char* caption, int x, int y, int width) {
-  label.name = name;
-  label.caption = caption;
-  label.transparent = true;
-  label.auto_size = false;
-  label.font = text_font();
-  label.set_bounds(x, y, width, 16);
-}
-
 void place_check(platform::CheckBox& box, const char* name, const char* caption, int y) {
-  box.name = name;
-  box.caption = caption;
-  box.color = colors::silver;
-  box.font = text_font();
-  box.set_bounds(kLeft, y, 300, 18);
+  hq_box::place_check(box, name, caption, kLeft, y, 300);
 }
 
-void place_button(platform::Button& button, const char* name, const char* caption, int x, int y, int width,
-                  int height) {
-  button.name = name;
-  button.caption = caption;
-  button.font = text_font();
-  button.set_bounds(x, y, width, height);
+struct StepperNames {
+  const char *caption_name, *caption, *down, *value, *up;
+};
+
+// A row "Caption   [-]  value  [+]": the value centred between its two step
+// buttons, the captions a little below the buttons' tops.
+void place_stepper(platform::Label& caption, platform::Button& down, platform::Label& value, platform::Button& up,
+                   const StepperNames& names, int y) {
+  place_label(caption, names.caption_name, names.caption, kLeft + 20, y + 4, 90);
+  caption.font = text_font(false);
+  place_button(down, names.down, "-", kValueX, y, kStepWidth, kStepHeight);
+  place_label(value, names.value, "", kValueX + kStepWidth + 6, y + 4, 150);
+  value.alignment = platform::Align::center;
+  place_button(up, names.up, "+", kValueX + kStepWidth + 162, y, kStepWidth, kStepHeight);
 }
 
 }  // namespace
@@ -90,10 +82,7 @@ U_OPTIONS::U_OPTIONS(const ScreenContext& c)
   border = platform::FormBorder::none;
   placement = platform::FormPlacement::maximized;
   key_preview = true;
-  place_label(title_, "lbTITLE", "OPTIONS", kLeft, 72, kWidth);
-  title_.font = platform::font_pixels("Arial", 19, true, colors::navy);
-  title_.alignment = platform::Align::center;
-  title_.set_bounds(kLeft, 70, kWidth, 24);
+  hq_box::place_title(title_, "OPTIONS", kLeft, 70, kWidth);
   lay_out_sound();
   lay_out_speed();
   lay_out_window();
@@ -115,12 +104,8 @@ void U_OPTIONS::lay_out_sound() {
     chosen_.sound = cbSOUND.checked;
     refresh();
   };
-  place_label(volume_caption_, "lbVOLUMECAPTION", "Volume", kLeft + 20, 154, 90);
-  volume_caption_.font = text_font(false);
-  place_button(btVOLDOWN, "btVOLDOWN", "-", kValueX, 150, kStepWidth, kStepHeight);
-  place_label(lbVOLUME, "lbVOLUME", "", kValueX + kStepWidth + 6, 154, 150);
-  lbVOLUME.alignment = platform::Align::center;
-  place_button(btVOLUP, "btVOLUP", "+", kValueX + kStepWidth + 162, 150, kStepWidth, kStepHeight);
+  place_stepper(volume_caption_, btVOLDOWN, lbVOLUME, btVOLUP,
+                {"lbVOLUMECAPTION", "Volume", "btVOLDOWN", "lbVOLUME", "btVOLUP"}, 150);
   btVOLDOWN.on_click = [this] { chosen_.volume = stepped_volume(chosen_.volume, -1); refresh(); };
   btVOLUP.on_click = [this] { chosen_.volume = stepped_volume(chosen_.volume, 1); refresh(); };
 }
@@ -142,12 +127,8 @@ void U_OPTIONS::lay_out_speed() {
 
 void U_OPTIONS::lay_out_window() {
   place_label(window_caption_, "lbWINDOW", "WINDOW", kLeft, 274, kWidth);
-  place_label(scale_caption_, "lbSCALECAPTION", "Size", kLeft + 20, 298, 90);
-  scale_caption_.font = text_font(false);
-  place_button(btSCALEDOWN, "btSCALEDOWN", "-", kValueX, 294, kStepWidth, kStepHeight);
-  place_label(lbSCALE, "lbSCALE", "", kValueX + kStepWidth + 6, 298, 150);
-  lbSCALE.alignment = platform::Align::center;
-  place_button(btSCALEUP, "btSCALEUP", "+", kValueX + kStepWidth + 162, 294, kStepWidth, kStepHeight);
+  place_stepper(scale_caption_, btSCALEDOWN, lbSCALE, btSCALEUP,
+                {"lbSCALECAPTION", "Size", "btSCALEDOWN", "lbSCALE", "btSCALEUP"}, 294);
   btSCALEDOWN.on_click = [this] { chosen_.window_scale = stepped_scale(chosen_.window_scale, -1); refresh(); };
   btSCALEUP.on_click = [this] { chosen_.window_scale = stepped_scale(chosen_.window_scale, 1); refresh(); };
   place_check(cbFULLSCREEN, "cbFULLSCREEN", "FULLSCREEN (F11 SWITCHES IT TOO)", 324);
@@ -232,10 +213,7 @@ void U_OPTIONS::confirm() {
 void U_OPTIONS::click() { play_effect(app(), g_.base, EFFECT_CLICK); }
 
 void U_OPTIONS::paint(platform::Canvas& canvas) {
-  canvas.draw(kBackgroundX, kBackgroundY, pictures_.get(kBackground));
-  canvas.pen = {colors::navy};
-  canvas.brush = {colors::silver};
-  canvas.rectangle(kBox);
+  hq_box::paint(canvas, pictures_, kBox);
 }
 
 }  // namespace thalvane

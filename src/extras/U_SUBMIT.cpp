@@ -1,6 +1,7 @@
 // The score submission screen: layout, CLEAR, SEND and what the player is told.
 #include "extras/U_SUBMIT.h"
 
+#include "extras/HqBoxLook.h"
 #include "gui/GameSettings.h"
 #include "gui/SoundEffects.h"
 #include "platform/ui/Dialogs.h"
@@ -12,22 +13,16 @@ namespace thalvane {
 namespace {
 
 using platform::Rect;
-namespace colors = platform::colors;
 
-constexpr const char* kBackground = "\\BMP\\MENI\\HQ.BMP";
-constexpr int kBackgroundX = 2, kBackgroundY = 2;
 // The controls stand on a calm box in the middle of the picture.
 constexpr Rect kBox{160, 92, 640, 508};
 constexpr int kLeft = 180, kFieldWidth = 440, kFieldHeight = 21;
+constexpr int kButtonY = 462, kButtonHeight = 26;
 constexpr int kNickLength = 40, kAddressLength = 80, kCommentLength = 120;
 constexpr const char* kMailFolder = "MAIL";  // under the folder that takes the game's writes
 
-void place_label(platform::Label& label, const char* name, const std::string& caption, int y, bool bold = true) {
-  label.name = name;
-  label.caption = caption;
-  label.transparent = true;
-  label.font = platform::font_points("Arial", 9, bold, colors::navy);
-  label.set_bounds(kLeft, y, kFieldWidth, 16);
+void place_line(platform::Label& label, const char* name, const std::string& caption, int y) {
+  hq_box::place_label(label, name, caption, kLeft, y, kFieldWidth);
 }
 
 void place_edit(platform::Edit& edit, const char* name, int y, int max_length) {
@@ -37,20 +32,14 @@ void place_edit(platform::Edit& edit, const char* name, int y, int max_length) {
   edit.set_bounds(kLeft, y, kFieldWidth, kFieldHeight);
 }
 
+// The tables are all sent unless the player unticks one.
 void place_check(platform::CheckBox& box, const char* name, const char* caption, int y) {
-  box.name = name;
-  box.caption = caption;
+  hq_box::place_check(box, name, caption, kLeft, y, 260);
   box.checked = true;
-  box.color = colors::silver;
-  box.font = platform::font_points("Arial", 9, true, colors::navy);
-  box.set_bounds(kLeft, y, 260, 18);
 }
 
 void place_button(platform::Button& button, const char* name, const char* caption, int x, int width) {
-  button.name = name;
-  button.caption = caption;
-  button.font = platform::font_points("Arial", 9, true, colors::navy);
-  button.set_bounds(x, 462, width, 26);
+  hq_box::place_button(button, name, caption, x, kButtonY, width, kButtonHeight);
 }
 
 }  // namespace
@@ -76,20 +65,17 @@ U_SUBMIT::U_SUBMIT(const ScreenContext& c)
   name = "TF_SUBMIT";
   border = platform::FormBorder::none;
   placement = platform::FormPlacement::maximized;
-  place_label(title_, "lbTITLE", "SUBMIT YOUR SCORE TO THE WEB", 104);
-  title_.font = platform::font_pixels("Arial", 19, true, colors::navy);
-  title_.auto_size = false;
-  title_.alignment = platform::Align::center;
-  title_.set_bounds(kLeft, 102, kFieldWidth, 24);
-  place_label(to_, "lbTO", "", 132, false);
-  place_label(nick_caption_, "lbNICK", "Enter your nick-name", 160);
+  hq_box::place_title(title_, "SUBMIT YOUR SCORE TO THE WEB", kLeft, 102, kFieldWidth);
+  place_line(to_, "lbTO", "", 132);
+  to_.font = hq_box::text_font(false);
+  place_line(nick_caption_, "lbNICK", "Enter your nick-name", 160);
   place_edit(nick_, "edNICK", 177, kNickLength);
-  place_label(address_caption_, "lbEMAIL", "Enter your contact e-mail (optional)", 208);
+  place_line(address_caption_, "lbEMAIL", "Enter your contact e-mail (optional)", 208);
   place_edit(address_, "edEMAIL", 225, kAddressLength);
   place_check(mission_, "cbMISSION", "MISSION SCORE TABLE", 258);
   place_check(death_match_, "cbDEATHMATCH", "DEATH-MATCH SCORE TABLE", 280);
   place_check(campaign_, "cbCAMPAIGN", "CAMPAIGN SCORE TABLE", 302);
-  place_label(comment_caption_, "lbCOMMENT", "Add comment:", 334);
+  place_line(comment_caption_, "lbCOMMENT", "Add comment:", 334);
   for (std::size_t k = 0; k < comments_.size(); ++k) {
     place_edit(comments_[k], ("edCOMMENT" + std::to_string(k + 1)).c_str(), 351 + 26 * int(k), kCommentLength);
   }
@@ -167,10 +153,7 @@ void U_SUBMIT::tell(const platform::MailHandoff& handoff, const std::string& add
 }
 
 void U_SUBMIT::paint(platform::Canvas& canvas) {
-  canvas.draw(kBackgroundX, kBackgroundY, pictures_.get(kBackground));
-  canvas.pen = {colors::navy};
-  canvas.brush = {colors::silver};
-  canvas.rectangle(kBox);
+  hq_box::paint(canvas, pictures_, kBox);
 }
 
 }  // namespace thalvane
