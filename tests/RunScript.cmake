@@ -3,38 +3,19 @@
 # generated tree DATA linked, its score tables copied (the game rewrites
 # them), and a SAVE folder holding a game saved by `thalvane setup` (record
 # 1 at turn 0), one saved by `thalvane simulate` at turn 4 and a damaged
-# one, and the same turn-4 game as its autosave folder's one autosave. The program runs in SCREENSHOTS, where the script's screenshots
-# land; WINDOW runs it in a real window under PREFIX (xvfb-run, its words
-# separated by "|") instead of headless. The test fails with the program's exit status.
+# one, and the same turn-4 game as its autosave folder's one autosave. The
+# program runs in SCREENSHOTS, where the script's screenshots land; WINDOW
+# runs it in a real window under PREFIX (xvfb-run, its words separated by
+# "|") instead of headless. The test fails with the program's exit status.
 foreach(var DATA TREE THALVANE SCRIPT SCREENSHOTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "RunScript.cmake needs -D${var}=...")
   endif()
 endforeach()
 
-file(REMOVE_RECURSE "${TREE}")
-file(MAKE_DIRECTORY "${TREE}/BAZE" "${TREE}/SAVE" "${SCREENSHOTS}")
-file(GLOB entries RELATIVE "${DATA}" "${DATA}/*")
-foreach(entry ${entries})
-  if(NOT entry STREQUAL "BAZE" AND NOT entry STREQUAL "SAVE")
-    file(CREATE_LINK "${DATA}/${entry}" "${TREE}/${entry}" SYMBOLIC)
-  endif()
-endforeach()
-file(GLOB entries RELATIVE "${DATA}/BAZE" "${DATA}/BAZE/*")
-foreach(entry ${entries})
-  if(entry MATCHES "\\.OBJ$")
-    file(COPY_FILE "${DATA}/BAZE/${entry}" "${TREE}/BAZE/${entry}")
-  else()
-    file(CREATE_LINK "${DATA}/BAZE/${entry}" "${TREE}/BAZE/${entry}" SYMBOLIC)
-  endif()
-endforeach()
-
-function(run_or_fail what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_QUIET)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${what} failed with exit status ${status}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/ScriptTree.cmake")
+make_tree("${TREE}")
+file(MAKE_DIRECTORY "${SCREENSHOTS}")
 run_or_fail("thalvane setup" "${THALVANE}" setup --scenario 1 --seed 1 --save "${TREE}/SAVE/prince of wales t0.sav"
             --base "${TREE}")
 run_or_fail("thalvane simulate" "${THALVANE}" simulate --scenario 1 --seed 1 --games 1 --save-at 4

@@ -21,13 +21,19 @@ struct EditCase {
   const char* proposed = nullptr;  // a text set and selected whole before the input
 };
 
+// An edit on a plain form, 200 x 21 at (10, 10); a click at (20, 20) focuses it.
+struct OneEdit {
+  UiDriver ui;
+  PlainForm form{ui.app()};
+  Edit edit{form};
+  OneEdit() { edit.set_bounds(10, 10, 200, 21); }
+};
+
 class EditTyping : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(EditTyping, GivesTheText) {
-  UiDriver ui;
-  PlainForm form(ui.app());
-  Edit edit(form);
-  edit.set_bounds(10, 10, 200, 21);
+  OneEdit one;
+  auto& [ui, form, edit] = one;
   edit.max_length = 15;
   ui.click(20, 20).then([&] {
     if (!GetParam().proposed) return;
@@ -68,10 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"control characters leave it", [](UiDriver& ui) { ui.type("\t").key(KEY_END); }, "abc", "abc"}));
 
 TEST(Edit, TheSelectedTextIsShownHighlighted) {
-  UiDriver ui;
-  PlainForm form(ui.app());
-  Edit edit(form);
-  edit.set_bounds(10, 10, 200, 21);
+  OneEdit one;
+  auto& [ui, form, edit] = one;
   edit.set_text("WWWW");
   ui.click(20, 20).then([&] { edit.select_all(); }).then([&] {
     ui.app().update_surface();
@@ -85,10 +89,8 @@ TEST(Edit, TheSelectedTextIsShownHighlighted) {
 }
 
 TEST(Edit, EnterRunsOnEnterAndTextInputFollowsTheFocus) {
-  UiDriver ui;
-  PlainForm form(ui.app());
-  Edit name(form);
-  name.set_bounds(10, 10, 200, 21);
+  OneEdit one;
+  auto& [ui, form, name] = one;
   ListBox list(form);
   list.set_bounds(10, 50, 200, 100);
   std::string entered;
@@ -104,10 +106,8 @@ TEST(Edit, EnterRunsOnEnterAndTextInputFollowsTheFocus) {
 }
 
 TEST(Edit, AClickPutsTheCaretWhereItLands) {
-  UiDriver ui;
-  PlainForm form(ui.app());
-  Edit edit(form);
-  edit.set_bounds(10, 10, 200, 21);
+  OneEdit one;
+  auto& [ui, form, edit] = one;
   edit.set_text("abcdef");
   ui.click(14, 20).type("<").click(205, 20).type(">");
   ui.run(form);
@@ -115,10 +115,8 @@ TEST(Edit, AClickPutsTheCaretWhereItLands) {
 }
 
 TEST(Edit, HidingTheFocusedEditTurnsTextInputOff) {
-  UiDriver ui;
-  PlainForm form(ui.app());
-  Edit edit(form);
-  edit.set_bounds(10, 10, 200, 21);
+  OneEdit one;
+  auto& [ui, form, edit] = one;
   ui.click(20, 20).then([&] { edit.hide(); }).then([&] {
     EXPECT_FALSE(ui.backend().text_input_on());
     EXPECT_EQ(form.focused_control(), nullptr);

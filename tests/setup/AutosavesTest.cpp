@@ -26,6 +26,14 @@ std::vector<std::string> names_of(const std::vector<fs::path>& files) {
 
 void touch(const fs::path& file) { std::ofstream(file) << "x"; }
 
+// A game of the first scenario on a tree of the test's own, and its autosave folder.
+struct AutosaveGame {
+  testing::LinkedDataTree tree;
+  std::unique_ptr<Game> g = testing::game_on(tree, 1);
+  fs::path folder = autosave_folder(g->base);
+  std::string error;
+};
+
 struct RotationCase {
   const char* what;
   std::vector<int> before;          // the numbers of the autosaves already there
@@ -42,11 +50,9 @@ TEST(Autosaves, TheRotationKeepsTheNewestThree) {
        {"autosave-10.sav", "autosave-9.sav", "autosave-7.sav"}},
   };
   for (const RotationCase& c : cases) {
-    testing::LinkedDataTree tree;
-    const auto g = testing::game_on(tree, 1);
-    const fs::path folder = autosave_folder(g->base);
+    AutosaveGame a;
+    auto& [tree, g, folder, error] = a;
     for (const int n : c.before) touch(folder / ("autosave-" + std::to_string(n) + ".sav"));
-    std::string error;
     const auto written = write_autosave(g->s, 2, folder, error);
     ASSERT_TRUE(written) << c.what << ": " << error;
     EXPECT_EQ(written->filename().string(), c.after.front()) << c.what;
@@ -56,29 +62,25 @@ TEST(Autosaves, TheRotationKeepsTheNewestThree) {
 }
 
 TEST(Autosaves, NoOtherFileIsTouchedAndNoSaveOfThePlayersIsOverwritten) {
-  testing::LinkedDataTree tree;
-  const auto g = testing::game_on(tree, 1);
-  const fs::path folder = autosave_folder(g->base);
-  std::string error;
+  AutosaveGame a;
+  auto& [tree, g, folder, error] = a;
   const auto typed = save_path_for(g->base, "autosave-1", error);  // the worst name a player could type
   ASSERT_TRUE(typed);
   ASSERT_TRUE(save_game(g->s, 0, *typed, error)) << error;
   const auto own_bytes = fs::file_size(*typed);
-  for (const char* other : {"notes.txt", "autosave-x.sav", "autosave-.sav", "Autosave-99.sav"}) touch(folder / other);
+  const char* const others[] = {"notes.txt", "autosave-x.sav", "autosave-.sav", "Autosave-99.sav"};
+  for (const char* other : others) touch(folder / other);
   for (int turn = 0; turn < 5; ++turn) ASSERT_TRUE(write_autosave(g->s, turn, folder, error)) << error;
   EXPECT_EQ(names_of(list_autosaves(folder)), (std::vector<std::string>{"autosave-5.sav", "autosave-4.sav",
                                                                         "autosave-3.sav"}));
-  for (const char* other : {"notes.txt", "autosave-x.sav", "autosave-.sav", "Autosave-99.sav"})
-    EXPECT_TRUE(fs::exists(folder / other)) << other;
+  for (const char* other : others) EXPECT_TRUE(fs::exists(folder / other)) << other;
   EXPECT_NE(typed->parent_path(), folder);
   EXPECT_EQ(fs::file_size(*typed), own_bytes);
 }
 
 TEST(Autosaves, AGameTheNewestHoldsIsNotWrittenAgain) {
-  testing::LinkedDataTree tree;
-  const auto g = testing::game_on(tree, 1);
-  const fs::path folder = autosave_folder(g->base);
-  std::string error;
+  AutosaveGame a;
+  auto& [tree, g, folder, error] = a;
   const auto first = write_autosave(g->s, 3, folder, error);
   ASSERT_TRUE(first) << error;
   EXPECT_EQ(write_autosave(g->s, 3, folder, error), first) << "the same game at the same turn";
@@ -110,10 +112,8 @@ std::string local_time_text(fs::file_time_type at) {
 }
 
 TEST(AutosaveLabels, NameTheScenarioTheTurnToComeAndTheTime) {
-  testing::LinkedDataTree tree;
-  const auto g = testing::game_on(tree, 1);
-  const fs::path folder = autosave_folder(g->base);
-  std::string error;
+  AutosaveGame a;
+  auto& [tree, g, folder, error] = a;
   const auto older = write_autosave(g->s, 3, folder, error);
   const auto newer = write_autosave(g->s, 6, folder, error);
   ASSERT_TRUE(older && newer) << error;
@@ -133,10 +133,8 @@ TEST(AutosaveLabels, NameTheScenarioTheTurnToComeAndTheTime) {
 }
 
 TEST(AutosaveLabels, TwoAutosavesOfOneMomentGetLabelsOfTheirOwn) {
-  testing::LinkedDataTree tree;
-  const auto g = testing::game_on(tree, 1);
-  const fs::path folder = autosave_folder(g->base);
-  std::string error;
+  AutosaveGame a;
+  auto& [tree, g, folder, error] = a;
   const auto first = write_autosave(g->s, 3, folder, error);
   ASSERT_TRUE(first) << error;
   const auto copy = folder / "autosave-2.sav";
