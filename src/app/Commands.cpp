@@ -102,8 +102,8 @@ const std::vector<Command>& commands() {
         "thalvane --replay FILE [--headless] [--base DIR] [--fullscreen] [--scale N]"},
        "start the game in a window, or headless driven by a script; --scenario N opens the battle window of "
        "record N of the catalogue at turn 0, --load FILE resumes a saved game from its briefing, "
-       "--continue the newest autosave so (the main menu when there is none); --demo-toolkit shows the "
-       "toolkit's demo form; --record FILE writes the game's start and every input event into FILE as it "
+       "--continue does so with the newest autosave (the main menu when there is none); --demo-toolkit "
+       "shows the toolkit's demo form; --record FILE writes the game's start and every input event into FILE as it "
        "is played, --replay FILE plays such a game again (docs/replay.md)",
        start_game},
       {"setup",

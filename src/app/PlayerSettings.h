@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-
 #include <optional>
 
 #include "app/Session.h"

@@ -2,9 +2,10 @@
 // the emblem and the logo, "LOADING..." and a progress bar stepped by the
 // graphics set as it loads, then a short pause that a click or a key cuts
 // short. The load begins on its own thread when the screen opens, so that
-// the first tick's wait is not lost. The machine's display mode is never changed: the game draws on
-// its own 800 x 600 surface, which the window scales. A graphics set that
-// cannot be loaded ends the program with the reason.
+// the first tick's wait is not lost. The machine's display mode is never
+// changed: the game draws on its own 800 x 600 surface, which the window
+// scales. A graphics set that cannot be loaded ends the program with the
+// reason.
 #pragma once
 
 #include <memory>

@@ -3,7 +3,8 @@
 // Home, End and the arrows move; max_length (in characters, 0: none) caps
 // the text; Enter runs on_enter. Text input is on while it has the focus.
 // The whole text may be selected (a proposed name): typing then replaces
-// it, Backspace and Delete remove it, a move or a click keeps it.
+// it, Backspace and Delete remove it; a move or a click ends the selection
+// and keeps the text.
 #pragma once
 
 #include <functional>
